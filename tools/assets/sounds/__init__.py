@@ -1,0 +1,1 @@
+"""Turns the text scores of content/sound into audio."""
