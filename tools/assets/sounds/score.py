@@ -94,8 +94,8 @@ def _expand(text, phrases):
 def _read_statement(text, place, sounds, phrases):
     head, _, body = text.partition(":")
     match head.split():
-        case ["let", name, "=", *words]:
-            phrases[name] = " ".join(words)
+        case ["let", name, "=", *_]:
+            phrases[name] = text.partition("=")[2]
         case ["sound", name, *options]:
             sounds.append(Sound(name, [], place, **_options(options, Sound)))
             if sounds[-1].kind not in ("effect", "music"):
@@ -122,6 +122,8 @@ def _options(words, target):
         if key not in types:
             raise ValueError(f"'{key}' is not one of {', '.join(types)}")
         options[key] = types[key](value)
+    if options.get("hits", 1) < 1:
+        raise ValueError("hits must be 1 or more")
     return options
 
 
