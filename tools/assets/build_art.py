@@ -161,17 +161,20 @@ def bleed(image):
 
 
 def rasterise(sprite):
+    """Renders once, at the largest scale, and averages that down: starting the renderer is most of the cost."""
+    if all(sprite.cached(scale).exists() for scale in SCALES):
+        return
+    largest = max(SCALES)
+    command = ["rsvg-convert", "-w", str(sprite.width * largest), "-h", str(sprite.height * largest)]
+    try:
+        result = subprocess.run(command, input=sprite.svg.encode(), capture_output=True)
+    except FileNotFoundError:
+        raise ArtError("rsvg-convert is not installed (package librsvg2-bin)") from None
+    if result.returncode != 0:
+        raise ArtError(f"{sprite.source}: {sprite.name}: {' '.join(result.stderr.decode().split())}")
+    image = Image.open(io.BytesIO(result.stdout)).convert("RGBA")
     for scale in SCALES:
-        if sprite.cached(scale).exists():
-            continue
-        command = ["rsvg-convert", "-w", str(sprite.width * scale), "-h", str(sprite.height * scale)]
-        try:
-            result = subprocess.run(command, input=sprite.svg.encode(), capture_output=True)
-        except FileNotFoundError:
-            raise ArtError("rsvg-convert is not installed (package librsvg2-bin)") from None
-        if result.returncode != 0:
-            raise ArtError(f"{sprite.source}: {sprite.name}: {' '.join(result.stderr.decode().split())}")
-        save_png(bleed(Image.open(io.BytesIO(result.stdout)).convert("RGBA")), sprite.cached(scale), 1)
+        save_png(bleed(image.reduce(largest // scale)), sprite.cached(scale), 1)
 
 
 def paste_extruded(sheet, image, x, y, padding):

@@ -1,0 +1,37 @@
+"""The pictures of the power-ups. Each fills about 100 units around the origin."""
+
+from lib.colours import BLUE, CREAM, GOLD, GREEN, INK, RED, SILVER, WHITE
+from lib.draw import around, circle, contoured, edge, group, line, path, place, rect
+from lib.emblems import badge, horseshoe
+from lib.glyphs import BOLT, glyph
+
+
+def sprint():
+    return path(BOLT, GOLD.lit(), **edge(GOLD.edge, 3))
+
+
+def rewind():
+    return contoured(BLUE.edge, 3.5, place(glyph("rewind", CREAM), 0, 0, 1.1))
+
+
+def small_card():
+    return group(rect(-23, -34, 46, 68, WHITE, 6, **edge(BLUE.edge, 1.8)), rect(-19, -30, 38, 60, BLUE.lit(), 3),
+                 place(horseshoe(GOLD), scale=0.28))
+
+
+def card_fan():
+    return group(*(place(small_card(), x, y, angle=angle) for x, y, angle in ((-17, 1, -18), (0, -4, 0), (17, 1, 18))))
+
+
+def more_cards():
+    return place(card_fan(), 0, -6, 0.96) + place(badge(GREEN, glyph("plus", CREAM)), 25, 26, 0.48)
+
+
+def stopwatch():
+    rim = edge(GOLD.edge, 2)
+    button = rect(-5, -46, 10, 10, GOLD.rounded(), 2, **rim)
+    dial = group(place(button, angle=42), rect(-4, -48, 8, 12, SILVER.dark, **rim),
+                 rect(-10, -54, 20, 8, GOLD.rounded(), 3, **rim), circle(0, 0, 39, GOLD.lit(), **rim),
+                 circle(0, 0, 31, WHITE, **rim), path("M0 0V-29A29 29 0 0 1 25 -14.5Z", RED.light, opacity=0.45),
+                 around(12, line("M0 -27V-23", INK, 2)), line("M-4 2.3L20 -11.5", RED.base, 3.6), circle(0, 0, 4, INK))
+    return place(dial, 0, 7)
