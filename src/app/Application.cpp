@@ -1,0 +1,46 @@
+#include "app/Application.h"
+
+#include <cstdlib>
+#include <random>
+#include <stdexcept>
+
+#include "engine/Engine.h"
+#include "engine/base/Content.h"
+#include "engine/base/Random.h"
+#include "engine/scene/Camera.h"
+#include "engine/settings/Settings.h"
+#include "scenes/Scenes.h"
+
+namespace app {
+namespace {
+
+std::string DefaultDataDir() {
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && xdg[0] == '/') return std::string(xdg) + "/trotwell";
+    if (const char* home = std::getenv("HOME"); home && home[0]) return std::string(home) + "/.local/share/trotwell";
+    throw std::runtime_error("there is no home folder to save in; name a folder with --data-dir");
+}
+
+}  // namespace
+
+Application::Application(Options options) : options_(std::move(options)) {
+    if (options_.dataDir.empty()) options_.dataDir = DefaultDataDir();
+    if (options_.cloudDir.empty()) options_.cloudDir = options_.dataDir + "/cloud";
+
+    engine::Content::root();
+    Settings::Open(options_.dataDir);
+    Random::Seed(options_.seed ? *options_.seed : std::random_device()());
+    Screen::SetWindow(options_.width, options_.height);
+    Screen::SetDpi(options_.dpi);
+    scenes::RegisterScenes();
+}
+
+Application::~Application() {
+    engine::Engine::Quit();
+    Settings::Close();
+}
+
+void Application::Start() {
+    Scene::Load("StartScreen");
+}
+
+}  // namespace app

@@ -1,0 +1,30 @@
+#include "scenes/Scenes.h"
+
+#include "engine/audio/AudioSource.h"
+#include "toolkit/HapticFeedbackController.h"
+#include "toolkit/sound/SoundHandlerIOS.h"
+#include "toolkit/sound/SoundManager.h"
+
+namespace scenes {
+namespace {
+
+void AddSoundManager(Object& root) {
+    Object& sounds = root.AddChild("SoundManager");
+    sounds.Add<SoundManager>();
+    sounds.Add<SoundHandlerIOS>();
+    for (std::string_view name : SoundManager::allSounds) {
+        sounds.AddChild(std::string(name)).Add<AudioSource>(std::string(name));
+    }
+}
+
+}  // namespace
+
+void RegisterScenes() {}
+
+void AddPersistentObjects(Object& root) {
+    if (SoundManager::instance) return;
+    AddSoundManager(root);
+    root.AddChild("HapticFeedbackController").Add<HapticFeedbackController>();
+}
+
+}  // namespace scenes

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "engine/Names.h"
+
+// How popups arrive.
+namespace PopupMotion {
+
+// From nothing to full size, with an overshoot.
+void ScaleIn(Object& content, float time = 0.5f, float delay = 0);
+// From transparent to the given alpha, linearly.
+void FadeIn(Object& backdrop, float time, float alpha = 1, float delay = 0);
+
+}  // namespace PopupMotion
