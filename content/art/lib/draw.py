@@ -187,3 +187,12 @@ def contoured(colour, width, *shapes):
     threshold = tag("feComponentTransfer", tag("feFuncA", type="linear", slope=9, intercept=-0.5))
     return _filtered(shapes, tag("feGaussianBlur", in_="SourceAlpha", stdDeviation=width * 0.8), threshold,
                      *_underlay(colour, 1))
+
+
+def modelled(*shapes, shade, depth, opacity):
+    """Rounds a silhouette by shading it inwards from its lower edges."""
+    return _filtered(shapes, tag("feGaussianBlur", in_="SourceAlpha", stdDeviation=depth / 3),
+                     tag("feOffset", dx=depth / 8, dy=-depth, result="lit"),
+                     tag("feFlood", flood_color=shade, flood_opacity=opacity),
+                     tag("feComposite", in2="lit", operator="out"),
+                     tag("feComposite", in2="SourceGraphic", operator="atop"))

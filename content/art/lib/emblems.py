@@ -66,8 +66,8 @@ def disc(metal):
 
 
 def coin():
-    face = clipped(circle(0, 0, 36, WHITE), place(horse_head(GOLD.edge, GOLD.edge), 1, 7.5, 0.68),
-                   place(horse_head(GOLD.light, GOLD.dark), 0, 5.5, 0.68))
+    face = clipped(circle(0, 0, 36, WHITE), place(horse_head(GOLD.edge, GOLD.edge), 1, 8.5, 0.72),
+                   place(horse_head(GOLD.light, GOLD.dark), 0, 6.5, 0.72))
     return disc(GOLD) + face
 
 

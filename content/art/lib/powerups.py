@@ -2,12 +2,20 @@
 
 from lib.colours import BLUE, CREAM, GOLD, GREEN, INK, RED, SILVER, WHITE
 from lib.draw import around, circle, contoured, edge, group, line, path, place, rect
-from lib.emblems import badge, horseshoe
+from lib.emblems import badge, horse_head
 from lib.glyphs import BOLT, glyph
+from lib.horse.gait import GALLOP
+from lib.horse.pair import unridden
+from lib.horse.stable import SNOW, Pair
+
+SPRINTER = Pair(coat=SNOW, hair=RED, silks=RED, trim=WHITE)
 
 
 def sprint():
-    return path(BOLT, GOLD.lit(), **edge(GOLD.edge, 3))
+    """A white horse outrunning a bolt of lightning."""
+    runner = place(unridden(SPRINTER, GALLOP[3]), -172, -150)
+    return group(place(path(BOLT, GOLD.lit(), **edge(GOLD.edge, 2.2)), 0, 0, (1.3, 1.03), 6),
+                 contoured(INK, 1.4, place(runner, 0, 1, 0.3, -8)))
 
 
 def rewind():
@@ -16,7 +24,7 @@ def rewind():
 
 def small_card():
     return group(rect(-23, -34, 46, 68, WHITE, 6, **edge(BLUE.edge, 1.8)), rect(-19, -30, 38, 60, BLUE.lit(), 3),
-                 place(horseshoe(GOLD), scale=0.28))
+                 circle(0, 0, 14, BLUE.edge, **edge(GOLD.base, 1.8)), place(horse_head(GOLD.light, BLUE.edge), scale=0.2))
 
 
 def card_fan():
