@@ -9,8 +9,8 @@ from lib.glyphs import SHIELD
 # Each medal differs in its metal, its ribbon and the stars (x, y, size) struck on it.
 MEDALS = {
     "bronze": (BRONZE, GREEN, [(0, 1, 27)]),
-    "silver": (SILVER, BLUE, [(-16, 1, 17), (16, 1, 17)]),
-    "gold": (GOLD, RED, [(0, -14, 16), (-16, 12, 16), (16, 12, 16)]),
+    "silver": (SILVER, BLUE, [(-16.5, 1, 15.5), (16.5, 1, 15.5)]),
+    "gold": (GOLD, RED, [(0, -15, 15), (-16, 12, 15), (16, 12, 15)]),
 }
 
 

@@ -5,7 +5,7 @@ A display is a list of (thing, x, lift, size): things stand on the shelf, back t
 
 from lib import awards, money, powerups
 from lib.colours import BLUE, CREAM, GOLD, GREEN, INK, PURPLE, RED, SILVER, SLATE, TEAL, WOOD
-from lib.draw import blurred, document, edge, ellipse, group, line, place, rect, shadowed
+from lib.draw import blurred, document, edge, ellipse, group, line, mirrored, place, rect, shadowed
 from lib.emblems import badge, coin, glow, horseshoe, sparkle
 from lib.glyphs import glyph
 
@@ -35,6 +35,10 @@ def television():
                  rect(-42, -23, 84, 54, BLUE.lit(), 7, **edge(INK, 2)), place(glyph("play", CREAM), 0, 4, 0.5))
 
 
+def chequered_flag():
+    return place(group(line("M-29 0V100", INK, 8), rect(-28, -35, 66, 47, CREAM, 3), glyph("flag", INK)), scale=0.85)
+
+
 def token_line(token, colour):
     """Six sizes of a thing that is sold by the piece."""
     def boxed(rows):
@@ -56,7 +60,7 @@ STACKS = {count: money.coin_stack(count) for count in (3, 4, 5, 6, 8, 11)}
 
 COINS = (
     [(STACKS[3], -22, 4, 1.5), (COIN, 26, 0, 0.66)],
-    [(STACKS[8], 0, 14, 1.5), (STACKS[4], -46, 2, 1.5), (STACKS[3], 48, 4, 1.5), (COIN, 8, 0, 0.62)],
+    [(STACKS[8], 0, 10, 1.5), (STACKS[5], -56, 2, 1.4), (STACKS[3], 56, 2, 1.4), (COIN, 8, 0, 0.62)],
     [(money.purse(GREEN), 0, 4, 1.35), (STACKS[4], -62, 0, 1.2), (COIN, 56, 0, 0.5)],
     [(money.open_purse(), 0, 4, 1.55), (STACKS[6], -72, 0, 1.2), (STACKS[4], 72, 2, 1.2), (COIN, 48, 0, 0.46)],
     [(money.chest(), 0, 4, 1.55), (STACKS[5], -78, 0, 1.15), (COIN, 74, 0, 0.5)],
@@ -83,10 +87,10 @@ PACKS = (
 )
 OFFERS = {
     "starter": bundle([(money.open_purse(GREEN), 0, 8, 2), (awards.rosette(), 58, 104, 0.8), (HEAP, 0, 0, 1)], 2),
-    "holiday": bundle([(awards.gift(BLUE, SILVER), -82, 50, 1.05), (awards.gift(GREEN, RED), 82, 50, 1.05),
-                       (awards.gift(), 0, 14, 1.95), (HEAP, 0, 0, 1.3)], 2),
-    "weekend": bundle([(place(glyph("flag", CREAM), 0, 0, (side, 1), side * 16), side * 98, 98, 0.9) for side in (-1, 1)]
-                      + [(money.chest(TEAL), 0, 14, 1.95), (HEAP, 0, 0, 1.3)], 2),
+    "holiday": bundle([(awards.gift(BLUE, SILVER), -96, 22, 1.1), (awards.gift(GREEN, RED), 96, 22, 1.1),
+                       (awards.gift(), 0, 10, 1.85), (HEAP, 0, 0, 1.3)], 2),
+    "weekend": bundle([(mirrored(place(chequered_flag(), 104, 0, angle=14)), 0, 82, 1), (money.chest(TEAL), 0, 14, 1.85),
+                       (HEAP, 0, 0, 1.3)], 2),
 }
 
 

@@ -8,8 +8,9 @@ from lib.draw import (blurred, circle, clipped, contoured, edge, ellipse, group,
 from lib.horse.gait import FORE_BONES, HIND_BONES, HIP, SHOULDER
 
 MARKING = "#fbf6ec"
-TRUNK = (208 + 103j, 190 + 109j, 168 + 113j, 146 + 108j, 122 + 103j, 99 + 110j, 86 + 128j, 88 + 150j, 108 + 166j,
-         138 + 164j, 162 + 172j, 190 + 178j, 216 + 177j, 240 + 168j, 251 + 148j, 244 + 122j)
+# Clockwise, like the neck: outlines that wind against each other cancel where they overlap in a clip.
+TRUNK = (208 + 103j, 244 + 122j, 251 + 148j, 240 + 168j, 216 + 177j, 190 + 178j, 162 + 172j, 138 + 163j, 112 + 159j,
+         92 + 149j, 86 + 128j, 99 + 110j, 122 + 103j, 146 + 108j, 168 + 113j, 190 + 109j)
 HEAD = ("M-4 3C-1 -3 8 -4 18 -3.5C30 -2.5 44 1 56 2C63 2 67 6 67 11C67.5 15 66 18 62.5 18.5C62 22 57 23.5 53 22"
         "C50 20.5 47 20 43 21C38 22.5 35 24 32 26C27 33 14 35 7 29C1 24 -5 12 -4 3Z")
 EAR = "M4 4C-3 6 -10 0 -13 -12C-4 -11 4 -6 6 0Z"
@@ -143,8 +144,9 @@ def far_side(pair, pose):
 def hamstring(pose):
     """Fills the back of the thigh, which stretches from the buttock to the gaskin as the leg comes forward."""
     _, stifle, hock, *_ = pose.joints(HIP, HIND_BONES, pose.hind[1])
-    buttock, gaskin = pose.at(87 + 146j), between(stifle, hock, 0.7) - 4
-    return trace("M{}Q{} {}L{}Z", buttock, between(buttock, gaskin, 0.5) + 1 - 1j, gaskin, stifle)
+    buttock, gaskin = pose.at(86.5 + 137j), between(stifle, hock, 0.72) - 5
+    return trace("M{}C{} {} {}L{}L{}Z", buttock, between(buttock, gaskin, 0.2) + 14j, between(hock, stifle, 0.8) - 20,
+                 gaskin, stifle, pose.at(HIP))
 
 
 def near_side(pair, pose):

@@ -2,7 +2,7 @@
 
 import math
 
-from lib.colours import CREAM, GOLD, GREEN, WHITE
+from lib.colours import GOLD, GREEN, WHITE
 from lib.curves import between, bezier, trace, xy
 from lib.draw import around, circle, clipped, contoured, edge, group, line, path, place, star_outline
 from lib.emblems import crown, horseshoe
@@ -34,7 +34,8 @@ def quarter_sheet(pair):
 def saddle(pair):
     if "quarter_sheet" in pair.finery:
         yield quarter_sheet(pair)
-    yield line("M200 120Q206 150 203 176", CREAM if "cloth" in pair.finery else LEATHER, 6, stroke_linecap="butt")
+    yield line("M200 120Q206 150 203 178", pair.silks.edge if "cloth" in pair.finery else LEATHER, 6,
+               stroke_linecap="butt")
     if "fringe" in pair.finery:
         yield fringe("M156 155Q180 159 205 154")
     if "cloth" in pair.finery:
