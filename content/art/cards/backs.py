@@ -10,7 +10,8 @@ MARGIN = 20
 
 
 def lattice(motif):
-    return group(*(place(motif, 22 * column + 11 * (row % 2), 16 * row) for row in range(-6, 7) for column in range(-3, 3)))
+    return group(*(place(motif, 22 * column + 11 * (row % 2), 16 * row)
+                   for row in range(-6, 7) for column in range(-3, 3)))
 
 
 def back(colour, motif, emblem, trim=GOLD.base):
@@ -23,8 +24,16 @@ def overlay(*shapes):
     return document(WIDTH + 2 * MARGIN, HEIGHT + 2 * MARGIN, place(group(*shapes), MARGIN, MARGIN))
 
 
-def card_shape(fill, **style):
-    return rect(0, 0, WIDTH, HEIGHT, fill, CORNER, **style)
+def card_shape(fill):
+    return rect(0, 0, WIDTH, HEIGHT, fill, CORNER)
+
+
+def highlight():
+    """A glowing ring that keeps outside the card, clear of its rank."""
+    def ring(gap, colour, width):
+        return rect(-gap, -gap, WIDTH + 2 * gap, HEIGHT + 2 * gap, "none", CORNER + gap, **edge(colour, width))
+
+    return overlay(blurred(3.5, ring(7, "#ffd23f", 11)), ring(3.5, "#ffb81a", 9), ring(4, "#fffbe0", 3))
 
 
 def sprint_marker():
@@ -40,10 +49,9 @@ def sprites():
     yield "back", back(BLUE, path(diamond, gradient((0, BLUE.light, 0.55), (1, BLUE.light, 0.05))),
                        place(horse_head(GOLD.lit(), BLUE.edge), 1, 0, 0.47))
     yield "back_special", back(PURPLE, sparkle(0, 0, 8, mix(PURPLE.light, WHITE, 0.15)), place(star(GOLD), 0, -1, 0.54))
-    yield "back_coin", back(GOLD, circle(0, 0, 6.5, "none", **edge(GOLD.light, 2), opacity=0.7), place(coin(), scale=0.64),
-                            CREAM)
+    yield "back_coin", back(GOLD, circle(0, 0, 6.5, "none", **edge(GOLD.light, 2), opacity=0.7),
+                            place(coin(), scale=0.64), CREAM)
     yield "sprint_marker", sprint_marker()
-    yield "highlight", overlay(blurred(5, card_shape("none", **edge("#ffd23f", 15))),
-                               card_shape("none", **edge("#ffc21a", 9)), card_shape("none", **edge("#fffbe0", 3.5)))
+    yield "highlight", highlight()
     yield "shadow", overlay(blurred(4, card_shape("#0b1a14"), opacity=0.45))
     yield "blur", overlay(blurred(7, card_shape(WHITE)))

@@ -11,7 +11,8 @@ RANKS = {number: str(number) for number in range(2, 11)} | {11: "J", 12: "Q", 13
 
 def card(*shapes, paper=None, rim="#a99f86"):
     paper = paper or gradient(WHITE, "#fffdf7", "#f6eeda")
-    return document(WIDTH, HEIGHT, rect(0.75, 0.75, WIDTH - 1.5, HEIGHT - 1.5, paper, CORNER, **edge(rim, 1.5)), *shapes)
+    return document(WIDTH, HEIGHT, rect(0.75, 0.75, WIDTH - 1.5, HEIGHT - 1.5, paper, CORNER, **edge(rim, 1.5)),
+                    *shapes)
 
 
 def field(fill, *shapes, top=6):

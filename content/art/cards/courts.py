@@ -80,10 +80,13 @@ def queen(house):
                 path("M-19.5 -12Q0 -17 19.5 -12L19 -5Q0 -9 -19 -4Z", GOLD.lit(), **edge(GOLD.edge, 1)),
                 place(rose(GOLD), 26, -5, 0.95), place(rose(FLAXEN), 16, -9, 1.25))
     return group(path(waves, hair.lit(), **hair_rim), place(path(SHOULDERS, gown.lit(), **rim), 0, 4, (0.92, 1)),
-                 path(neckline, skin, **edge(GOLD.base, 2)), face(skin, hair, jaw=8), rect(-9.5, 28, 19, 11, skin), *pearls,
+                 path(neckline, skin, **edge(GOLD.base, 2)), face(skin, hair, jaw=8),
+                 rect(-9.5, 28, 19, 11, skin), *pearls,
                  path("M-20 2C-24 -26 24 -26 20 2C16 -6 12 -9 8 -15C0 -9 -14 -10 -20 2Z", hair.lit(), **hair_rim),
-                 mirrored(line("M11.6 -0.4L14.4 -2", "#2a1c16", 1.2), circle(19, 11, 2.4, GOLD.light, **edge(GOLD.edge, 0.7))),
-                 path(symmetric("M0 13.8Q2 12.4 5.8 14.2Q3.6 18.6 0 18.4"), "#c4202c"), line("M-4 14.8Q0 16.2 4 14.8", "#701018", 0.7),
+                 mirrored(line("M11.6 -0.4L14.4 -2", "#2a1c16", 1.2),
+                          circle(19, 11, 2.4, GOLD.light, **edge(GOLD.edge, 0.7))),
+                 path(symmetric("M0 13.8Q2 12.4 5.8 14.2Q3.6 18.6 0 18.4"), "#c4202c"),
+                 line("M-4 14.8Q0 16.2 4 14.8", "#701018", 0.7),
                  place(hat, 0, -19, 1, -10), place(rosette(GOLD), -29, 51, 0.24))
 
 

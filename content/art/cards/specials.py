@@ -4,8 +4,8 @@ from cards.blank import card, field
 from cards.suits import pip
 from lib import powerups
 from lib.colours import BLUE, CREAM, GOLD, GREEN, INK, ORANGE, PURPLE, RACING_GREEN, RED, SILVER, SLATE, TEAL, WHITE
-from lib.draw import (circle, clipped, contoured, edge, group, lettering, line, path, place, polar, radial, rect, shadowed,
-                      star_outline, symmetric)
+from lib.draw import (circle, clipped, contoured, edge, group, lettering, line, path, place, polar, radial, rect,
+                      shadowed, star_outline, symmetric)
 from lib.emblems import badge, glow, horseshoe, rays, sparkle, star
 from lib.glyphs import glyph
 from lib.horse.stable import PINK
@@ -66,14 +66,17 @@ def lamp():
     bulb = symmetric("M0 -38C17 -38 28 -26 28 -11C28 4 14 10 13 25L0 25")
     beams = (place(line("M0 -35V-42", GOLD.light, 4), 0, -10, angle=angle) for angle in range(-105, 106, 42))
     return group(place(glow(60, GOLD.light, 0.8), 0, -10), *beams,
-                 path(bulb, radial(WHITE, GOLD.light, GOLD.base, centre=(0.45, 0.35), radius=0.7), **edge(GOLD.edge, 2.4)),
+                 path(bulb, radial(WHITE, GOLD.light, GOLD.base, centre=(0.45, 0.35), radius=0.7),
+                      **edge(GOLD.edge, 2.4)),
                  line("M-5 24L-9 -4L0 2L9 -4L5 24", GOLD.dark, 2.4),
-                 rect(-13, 25, 26, 18, SILVER.rounded(), 5, **edge(SILVER.edge, 2)), line("M-12 31H12M-12 37H12", SILVER.edge, 1.5))
+                 rect(-13, 25, 26, 18, SILVER.rounded(), 5, **edge(SILVER.edge, 2)),
+                 line("M-12 31H12M-12 37H12", SILVER.edge, 1.5))
 
 
 def wild():
     """Stands for any rank: a star in the rank's place, and all four suits round the golden horseshoe."""
-    suits = (place(pip(suit), x, 72, 0.2) for suit, x in (("spade", -36), ("heart", -12), ("club", 12), ("diamond", 36)))
+    suits = (place(pip(suit), x, 72, 0.2)
+             for suit, x in (("spade", -36), ("heart", -12), ("club", 12), ("diamond", 36)))
     stars = (place(star(GOLD), x, y, size) for x, y, size in ((-35, -58, 0.3), (35, -58, 0.3), (0, -63, 0.46)))
     return card(field(RED.lit(), rays(14, 130, GOLD.light, 0.6), rect(-60, 57, 120, 40, CREAM),
                       line("M-60 57H60", GOLD.base, 3), *suits, shadowed(*stars, place(horseshoe(GOLD), 0, 7, 0.88))),
@@ -90,7 +93,8 @@ def sprites():
                             mini_face("club", -31, -12) + mini_face("diamond", 31, 12) + mini_face("heart", 0, 0))
     yield "shake", special(PURPLE, lamp(), mini_back(-31, 4, -12) + mini_back(31, 4, 12)
                            + contoured(GOLD.base, 4, mini_face("heart", 0, 0, **edge(GOLD.light, 2))))
-    yield "streak_doubler", special(PINK, figure("×2", 84, GOLD.light, PINK.edge), place(coin_heap((5, 4, 3, 1)), 0, 16, 1.15))
+    yield "streak_doubler", special(PINK, figure("×2", 84, GOLD.light, PINK.edge),
+                                    place(coin_heap((5, 4, 3, 1)), 0, 16, 1.15))
     yield "free_sprint", special(RED, powerups.sprint(), gained(), 1.04)
     for number in range(2, 10):
         shoe = horseshoe(SILVER) + place(figure(str(number), 54, WHITE), 0, -3)

@@ -11,7 +11,8 @@ def padlock():
     shackle = "M-20 -4V-20A20 20 0 0 1 20 -20V-4"
     return group(line(shackle, SILVER.edge, 14), line(shackle, SILVER.base, 9),
                  rect(-35, -9, 70, 54, GOLD.lit(), 9, **edge(GOLD.edge, 2.6)),
-                 line("M-27 -3H27", WHITE, 2.4, opacity=0.6), circle(0, 13, 8, GOLD.edge), line("M0 15V30", GOLD.edge, 7))
+                 line("M-27 -3H27", WHITE, 2.4, opacity=0.6), circle(0, 13, 8, GOLD.edge),
+                 line("M0 15V30", GOLD.edge, 7))
 
 
 def no_ads():

@@ -6,9 +6,9 @@ from lib.emblems import badge, horse_head
 from lib.glyphs import BOLT, glyph
 from lib.horse.gait import GALLOP
 from lib.horse.pair import unridden
-from lib.horse.stable import SNOW, Pair
+from lib.horse.stable import DARK_HAIR, SNOW, Pair
 
-SPRINTER = Pair(coat=SNOW, hair=RED, silks=RED, trim=WHITE)
+SPRINTER = Pair(coat=SNOW, hair=DARK_HAIR, silks=RED, trim=WHITE)
 
 
 def sprint():
@@ -24,7 +24,8 @@ def rewind():
 
 def small_card():
     return group(rect(-23, -34, 46, 68, WHITE, 6, **edge(BLUE.edge, 1.8)), rect(-19, -30, 38, 60, BLUE.lit(), 3),
-                 circle(0, 0, 14, BLUE.edge, **edge(GOLD.base, 1.8)), place(horse_head(GOLD.light, BLUE.edge), scale=0.2))
+                 circle(0, 0, 14, BLUE.edge, **edge(GOLD.base, 1.8)),
+                 place(horse_head(GOLD.light, BLUE.edge), scale=0.2))
 
 
 def card_fan():

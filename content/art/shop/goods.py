@@ -89,8 +89,8 @@ OFFERS = {
     "starter": bundle([(money.open_purse(GREEN), 0, 8, 2), (awards.rosette(), 58, 104, 0.8), (HEAP, 0, 0, 1)], 2),
     "holiday": bundle([(awards.gift(BLUE, SILVER), -96, 22, 1.1), (awards.gift(GREEN, RED), 96, 22, 1.1),
                        (awards.gift(), 0, 10, 1.85), (HEAP, 0, 0, 1.3)], 2),
-    "weekend": bundle([(mirrored(place(chequered_flag(), 104, 0, angle=14)), 0, 82, 1), (money.chest(TEAL), 0, 14, 1.85),
-                       (HEAP, 0, 0, 1.3)], 2),
+    "weekend": bundle([(mirrored(place(chequered_flag(), 104, 0, angle=14)), 0, 82, 1),
+                       (money.chest(TEAL), 0, 14, 1.85), (HEAP, 0, 0, 1.3)], 2),
 }
 
 

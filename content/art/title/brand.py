@@ -23,7 +23,8 @@ def signboard():
     sky = ellipse(0, -100, 215, 200, gradient((0, "#8fcdea"), (0.28, "#fdf1cd"), (0.5, GOLD.light)))
     turf = path("M-230 -176Q-190 -170 -150 -160Q0 -134 150 -160Q190 -170 230 -176V110H-230Z", green)
     sunrise = sky + clipped(sky, place(rays(18, 260, WHITE, 0.8), 0, -140)) + turf
-    return group(board, clipped(board, sunrise, line(SIGNBOARD, RACING_GREEN.edge, 22, opacity=0.5)), line(SIGNBOARD, GOLD.edge, 14),
+    return group(board, clipped(board, sunrise, line(SIGNBOARD, RACING_GREEN.edge, 22, opacity=0.5)),
+                 line(SIGNBOARD, GOLD.edge, 14),
                  line(SIGNBOARD, gradient(GOLD.light, GOLD.base, GOLD.light, GOLD.dark), 9),
                  mirrored(place(horseshoe(GOLD), 437, -68, 0.46)))
 

@@ -11,7 +11,8 @@ def sliced(width, height, border, *shapes):
 def panel(fill, pinstripe):
     return sliced(192, 192, 64,
                   shadowed(rect(8, 5, 176, 175, GOLD.edge, 38), blur=3, drop=4, opacity=0.45),
-                  rect(9.5, 6.5, 173, 171, gradient((0, GOLD.light), (0.2, GOLD.base), (0.8, GOLD.base), (1, GOLD.dark)),
+                  rect(9.5, 6.5, 173, 171,
+                       gradient((0, GOLD.light), (0.2, GOLD.base), (0.8, GOLD.base), (1, GOLD.dark)),
                        36.5),
                   rect(16, 13, 160, 158, fill, 30, **edge(GOLD.dark, 1.5)),
                   rect(24, 21, 144, 142, "none", 23, **edge(pinstripe, 1.5)))

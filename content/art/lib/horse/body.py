@@ -4,7 +4,7 @@ import random
 
 from lib.colours import GOLD, WHITE
 from lib.curves import between, heading, limb, smooth, trace, xy
-from lib.draw import (blurred, circle, clipped, contoured, edge, ellipse, group, line, mix, modelled, path, place)
+from lib.draw import blurred, circle, clipped, contoured, edge, ellipse, group, line, mix, modelled, path, place
 from lib.horse.gait import FORE_BONES, HIND_BONES, HIP, SHOULDER
 
 MARKING = "#fbf6ec"
@@ -47,7 +47,8 @@ def leg_markings(pair, upper, middle, fetlock, coronet):
 
     toe = between(fetlock, coronet, 1.5)
     if "points" in pair.markings:
-        yield blurred(4, sleeve(between(upper, middle, 0.75), mix(pair.coat.edge, "#231c1c", 0.5), middle, fetlock, toe))
+        dark = mix(pair.coat.edge, "#231c1c", 0.5)
+        yield blurred(4, sleeve(between(upper, middle, 0.75), dark, middle, fetlock, toe))
     if "patches" in pair.markings:
         yield sleeve(between(upper, middle, 0.6), MARKING, middle, fetlock, toe)
     if "socks" in pair.markings:
@@ -100,14 +101,16 @@ def muscles(pair, pose):
     _, stifle, hock, *_ = pose.joints(HIP, HIND_BONES, pose.hind[1])
     _, elbow, *_ = pose.joints(SHOULDER, FORE_BONES, pose.fore[1])
     neck = [pose.crest(0.35) + 6 + 16j, pose.crest(0.6) + 6 + 13j, pose.crest(0.85) + 1 + 12j]
-    lights = blurred(4, pose.on_body(ellipse(115, 124, 21, 12, pair.coat.light), ellipse(230, 134, 8, 14, pair.coat.light),
+    lights = blurred(4, pose.on_body(ellipse(115, 124, 21, 12, pair.coat.light),
+                                     ellipse(230, 134, 8, 14, pair.coat.light),
                                      ellipse(172, 140, 26, 9, pair.coat.light)),
                      line(smooth(neck), pair.coat.light, 9), opacity=0.8)
     creases = ((pose.at(139 + 120j), between(pose.at(146 + 140j), stifle + 12, 0.3), stifle + 11 + 1j),
                (pose.at(211 + 122j), between(pose.at(208 + 146j), elbow - 10, 0.3), elbow - 11 + 3j),
                (pose.at(224 + 108j), pose.at(238 + 124j), pose.at(246 + 144j)),
                (pose.at(98 + 132j), between(pose.at(99 + 150j), stifle - 16, 0.4), between(stifle, hock, 0.4) - 3),
-               (pose.at_head(2 + 26j), between(pose.at_head(2 + 26j), pose.at(246 + 130j), 0.5) - 4, pose.at(245 + 128j)))
+               (pose.at_head(2 + 26j), between(pose.at_head(2 + 26j), pose.at(246 + 130j), 0.5) - 4,
+                pose.at(245 + 128j)))
     return lights, group(*(path(limb((start, 0.1), (middle, 1.5), (end, 0.1)), pair.coat.dark)
                            for start, middle, end in creases), opacity=0.7)
 
@@ -121,7 +124,8 @@ def head(pair):
     if "star" in pair.markings:
         face.append(path("M10 -5L19 2L31 -3Z", MARKING))
     return group(path(HEAD, coat.base), clipped(path(HEAD, WHITE), *face),
-                 line("M7 28Q3 22 4 16M32 25Q35 19 30 14", coat.dark, 1.5), line("M62.5 18.3Q57 18 52 15.5", coat.edge, 1.2),
+                 line("M7 28Q3 22 4 16M32 25Q35 19 30 14", coat.dark, 1.5),
+                 line("M62.5 18.3Q57 18 52 15.5", coat.edge, 1.2),
                  path("M57 7Q62 5.5 63 10Q62 13 60 11Q60 8.5 57 7Z", "#1d1414"))
 
 

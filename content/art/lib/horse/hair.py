@@ -47,4 +47,5 @@ def mane(pair, pose):
 
 def forelock(pair, pose):
     start, end = between(10, -40, pose.wind), between(70, -150, pose.wind)
-    return tresses(pair.hair, [(pose.at_head(3 - 2j), start + fan, end + fan, 19 - 5 * pose.wind, 3) for fan in (18, 0)])
+    return tresses(pair.hair, [(pose.at_head(3 - 2j), start + fan, end + fan, 19 - 5 * pose.wind, 3)
+                               for fan in (18, 0)])

@@ -58,8 +58,10 @@ def head(pair):
     cap = path("M-12 0C-14 -18 10 -19 11.5 -4Z", pair.silks.lit())
     return group(line("M-2 6L-5 13", shade, 7), circle(-4, 1, 7.5, "#4a2e1c"),
                  path("M-5 -4H10L10.5 1L13 4.5L10.4 5.6Q10.5 12 5 12Q-3 11 -5 3Z", pair.skin),
-                 ellipse(-3, 2.5, 2.2, 2.8, shade), circle(6.8, 1, 1.3, INK), line("M6.5 8Q8 8.8 9.6 8", "#7a3520", 0.9),
-                 line("M-1 -1L3 11.5", INK, 0.9, opacity=0.7), cap, clipped(cap, line("M-2 -16Q3 -10 3 0", pair.trim, 4)),
+                 ellipse(-3, 2.5, 2.2, 2.8, shade), circle(6.8, 1, 1.3, INK),
+                 line("M6.5 8Q8 8.8 9.6 8", "#7a3520", 0.9),
+                 line("M-1 -1L3 11.5", INK, 0.9, opacity=0.7), cap,
+                 clipped(cap, line("M-2 -16Q3 -10 3 0", pair.trim, 4)),
                  path("M6 -5.5L20 -3.5Q19 -1 6 -2Z", pair.silks.dark), line("M-12 -2L10 -6", INK, 1.8),
                  ellipse(7.5, -7, 3.8, 2.7, "#bfe6f7", **edge(INK, 1)))
 

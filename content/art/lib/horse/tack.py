@@ -86,7 +86,8 @@ def plume(pair, pose):
 
 
 def rose(petals):
-    return group(around(5, circle(0, -3.2, 3.5, petals.base, **edge(petals.edge, 0.7))), circle(0, 0, 3.4, petals.light),
+    return group(around(5, circle(0, -3.2, 3.5, petals.base, **edge(petals.edge, 0.7))),
+                 circle(0, 0, 3.4, petals.light),
                  line("M-1.6 0.6A1.7 1.7 0 1 1 0.6 1.6", petals.dark, 0.9))
 
 
