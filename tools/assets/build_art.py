@@ -28,6 +28,7 @@ PADDING = 2
 SCALES = (1, 2)
 STATE_FILE = ".built.json"
 TOOL = Path(__file__).read_bytes()
+ONE_THREAD = os.environ | {"RAYON_NUM_THREADS": "1"}  # for the renderer: every core already runs one
 CACHE = Path(os.environ.get("XDG_CACHE_HOME") or Path.home() / ".cache") / "trotwell" / "sprites"
 
 
@@ -167,7 +168,7 @@ def rasterise(sprite):
     largest = max(SCALES)
     command = ["rsvg-convert", "-w", str(sprite.width * largest), "-h", str(sprite.height * largest)]
     try:
-        result = subprocess.run(command, input=sprite.svg.encode(), capture_output=True)
+        result = subprocess.run(command, input=sprite.svg.encode(), capture_output=True, env=ONE_THREAD)
     except FileNotFoundError:
         raise ArtError("rsvg-convert is not installed (package librsvg2-bin)") from None
     if result.returncode != 0:
