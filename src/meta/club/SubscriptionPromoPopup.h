@@ -1,0 +1,15 @@
+#pragma once
+
+#include "engine/Names.h"
+
+// The small teaser for the club. Lives as long as the store router.
+class SubscriptionPromoPopup : public engine::Component {
+public:
+    Ref<Object> contentHolder, fader;
+
+    void Show();
+    void Hide();
+    void CloseButtonPressed();
+
+    void LateUpdate() override;
+};

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <string>
+
+#include "engine/Names.h"
+
+// The two looks of a switch: a picture on its own object, and a translated label.
+class OnOffButton : public engine::Component {
+public:
+    Sprite OnSprite, OffSprite;
+    std::string OnText, OffText;  // terms
+    Ref<Text> buttonText;
+    Ref<RichText> buttonTextTM;     // used when there is no buttonText
+    Ref<RichText> buttonTextTMOff;  // optional; takes the place of buttonTextTM while off
+
+    void On() { Set(true); }
+    void Off() { Set(false); }
+    void Set(bool on);
+
+protected:
+    virtual std::string LabelFor(const std::string& text) const;
+};
