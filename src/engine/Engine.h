@@ -10,6 +10,8 @@ public:
     // One fixed step: input and platform callbacks, starts, updates, sequences, tweens, late updates, layout,
     // end-of-frame steps, destruction, scene change and the settings commit. Drawing is the window's business.
     static void Step();
+    // Fits the canvases to the screen and lines up the layout groups; part of every step.
+    static void LayOut();
     // False between a scene change and that scene's first step, when there is nothing fit to show.
     static bool readyToDraw();
 

@@ -32,6 +32,9 @@ private:
 
 [[noreturn]] void ThrowNullReference(const std::type_info& pointerType);
 
+template <class U, class T>
+concept ReachableAs = std::convertible_to<U*, T*>;
+
 // A checked reference: null once its target is gone. Using a null one throws. T may be only declared where a Ref is
 // merely stored.
 template <class T>
@@ -39,14 +42,14 @@ class Ref {
 public:
     Ref() = default;
     Ref(std::nullptr_t) {}
-    template <class U>
-    requires std::convertible_to<U*, T*> Ref(U* target) : target_(target) {
+    template <ReachableAs<T> U>
+    Ref(U* target) : target_(target) {
         if (target) lifetime_ = target->lifetime();
     }
-    template <class U>
-    requires std::convertible_to<U*, T*> Ref(U& target) : Ref(&target) {}
-    template <class U>
-    requires std::convertible_to<U*, T*> Ref(const Ref<U>& other) : Ref(other.get()) {}
+    template <ReachableAs<T> U>
+    Ref(U& target) : Ref(&target) {}
+    template <ReachableAs<T> U>
+    Ref(const Ref<U>& other) : Ref(other.get()) {}
 
     T* get() const { return lifetime_.alive() ? target_ : nullptr; }
     T& operator*() const {

@@ -9,14 +9,9 @@ struct DrawContext;
 // The component that makes an object visible. Fades set the alpha of its colour.
 class Graphic : public Component {
 public:
-    ~Graphic() override;
-
     Color color;
 
     virtual void Draw(const DrawContext& context) = 0;
-
-private:
-    friend class Object;
 };
 
 }  // namespace engine

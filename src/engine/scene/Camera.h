@@ -28,6 +28,8 @@ public:
 
     // The scene's camera; throws when it has none.
     static Camera& main();
+    // Its size, or the default while there is no camera.
+    static float mainSize();
 
     float orthographicSize = kDefaultSize;  // half the height that it sees, in world units
 

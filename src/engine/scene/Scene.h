@@ -36,6 +36,11 @@ public:
         return static_cast<T*>(FindComponent(typeid(T)));
     }
 
+    // Called by the frame loop: carries out the pending load, and tells whether there was one.
+    static bool ChangeIfAsked();
+    // Grows by one with every load.
+    static int loadCount();
+
 private:
     static Component* FindComponent(const std::type_info& type);
 };

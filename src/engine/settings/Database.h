@@ -25,7 +25,10 @@ public:
     using Value = std::variant<std::monostate, std::int64_t, double, std::string>;
     using Row = std::vector<Value>;
 
-    explicit Database(const std::string& path);
+    // ReadOnly is for a folder that cannot be written to, not even a journal.
+    enum class Access { ReadWrite, ReadOnly };
+
+    explicit Database(const std::string& path, Access access = Access::ReadWrite);
     Database(const Database&) = delete;
     Database& operator=(const Database&) = delete;
     ~Database();

@@ -38,4 +38,7 @@ void StartTween(Object& target, Tween tween);
 // Ends running and queued tweens where they stand.
 void StopTweens(Object& target, bool includeDescendants);
 
+// Called by the frame loop.
+void AdvanceTweens();
+
 }  // namespace engine

@@ -12,7 +12,6 @@ public:
     static constexpr float kUnitsPerWorldUnit = 135;
 
     explicit Canvas(int order = 0) : order(order) {}
-    ~Canvas() override;
 
     // Canvases are drawn by rising order, then in tree order. The world's sprites come between -1 and 0.
     int order;

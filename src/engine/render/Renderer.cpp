@@ -1,0 +1,184 @@
+#include "engine/render/Renderer.h"
+
+#include <cmath>
+#include <stdexcept>
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include "engine/base/Content.h"
+#include "engine/base/Log.h"
+#include "engine/render/Painter.h"
+#include "engine/render/TextureSource.h"
+#include "engine/scene/Camera.h"
+#include "engine/scene/Scene.h"
+#include "engine/time/Time.h"
+#include "engine/ui/Canvas.h"
+
+namespace engine {
+namespace {
+
+using Surface = std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)>;
+
+constexpr Uint32 kFormat = SDL_PIXELFORMAT_ARGB8888;
+constexpr int kHighestScreenFor1x = 1300;
+constexpr double kKeepPageSeconds = 20, kKeepPaintingSeconds = 1;
+
+SDL_BlendMode ToSdl(Blend blend) {
+    const auto compose = [](SDL_BlendFactor source, SDL_BlendFactor target, SDL_BlendFactor targetAlpha) {
+        return SDL_ComposeCustomBlendMode(source, target, SDL_BLENDOPERATION_ADD, SDL_BLENDFACTOR_ONE, targetAlpha,
+                                          SDL_BLENDOPERATION_ADD);
+    };
+    constexpr SDL_BlendFactor kOne = SDL_BLENDFACTOR_ONE, kRest = SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA;
+    switch (blend) {
+        case Blend::Over: return compose(kOne, kRest, kRest);
+        case Blend::OverMarks: return compose(kOne, kRest, SDL_BLENDFACTOR_ZERO);
+        case Blend::AddOnMarks: return compose(SDL_BLENDFACTOR_DST_ALPHA, kOne, kOne);
+        case Blend::Replace: break;
+    }
+    return SDL_BLENDMODE_NONE;
+}
+
+SDL_Rect ToSdl(Rect area) {
+    const int left = RoundToInt(area.min.x), top = RoundToInt(area.min.y);
+    return {left, top, RoundToInt(area.max.x) - left, RoundToInt(area.max.y) - top};
+}
+
+}  // namespace
+
+Renderer::Renderer(SDL_Window* window, bool vsync)
+    : renderer_(SDL_CreateRenderer(
+                    window, -1,
+                    SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE | (vsync ? SDL_RENDERER_PRESENTVSYNC : 0)),
+                SDL_DestroyRenderer) {
+    if (!renderer_) throw std::runtime_error(std::string("cannot draw with OpenGL: ") + SDL_GetError());
+}
+
+void Renderer::Render(const DrawList& list) {
+    // Paintings and the choice between the 1x and 2x pages follow the screen's height.
+    if (std::exchange(screenHeight_, Screen::height()) != Screen::height()) DropTextures();
+    Prepare(list);
+    Submit(list);
+}
+
+void Renderer::Present() {
+    SDL_RenderPresent(renderer_.get());
+}
+
+void Renderer::Prepare(const DrawList& list) {
+    for (const DrawList::Batch& batch : list.batches()) {
+        if (!batch.state.texture) continue;
+        if (!textures_.contains(batch.textureID)) textures_.emplace(batch.textureID, Make(*batch.state.texture));
+        Texture& texture = textures_.at(batch.textureID);
+        texture.lastUsed = Time::unscaledTime();
+        if (const auto* page = dynamic_cast<const GlyphPage*>(batch.state.texture)) CatchUp(texture, *page);
+    }
+}
+
+void Renderer::Submit(const DrawList& list) {
+    SDL_Renderer* renderer = renderer_.get();
+    SDL_RenderSetClipRect(renderer, nullptr);
+    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+    SDL_RenderClear(renderer);
+    for (const DrawList::Batch& batch : list.batches()) {
+        SDL_Texture* texture = batch.state.texture ? textures_.at(batch.textureID).pointer.get() : nullptr;
+        if (batch.state.texture && !texture) continue;
+        texture ? SDL_SetTextureBlendMode(texture, ToSdl(batch.state.blend))
+                : SDL_SetRenderDrawBlendMode(renderer, ToSdl(batch.state.blend));
+        const SDL_Rect clip = ToSdl(batch.state.clip);
+        SDL_RenderSetClipRect(renderer, batch.state.clip == list.bounds() ? nullptr : &clip);
+        const Vertex& first = batch.vertices.front();
+        SDL_RenderGeometryRaw(renderer, texture, &first.position.x, sizeof(Vertex),
+                              reinterpret_cast<const SDL_Color*>(first.color.data()), sizeof(Vertex), &first.uv.x,
+                              sizeof(Vertex), int(batch.vertices.size()), nullptr, 0, 0);
+    }
+}
+
+void Renderer::Retain(const DrawList& list) {
+    const double now = Time::unscaledTime();
+    for (const DrawList::Batch& batch : list.batches()) {
+        if (const auto found = textures_.find(batch.textureID); found != textures_.end()) found->second.lastUsed = now;
+    }
+    // What the first frame of a new scene does not use belonged to the old one.
+    const bool sceneChanged = std::exchange(sceneLoads_, Scene::loadCount()) != Scene::loadCount();
+    std::erase_if(textures_, [&](const auto& entry) {
+        return now - entry.second.lastUsed > (sceneChanged ? 0 : entry.second.keepSeconds);
+    });
+}
+
+Renderer::Texture Renderer::Make(const TextureSource& source) {
+    if (const auto* page = dynamic_cast<const AtlasPage*>(&source)) return {Load(*page), 0, kKeepPageSeconds};
+    if (const auto* painting = dynamic_cast<const Painting*>(&source))
+        return {Paint(*painting), 0, kKeepPaintingSeconds};
+    return {Create(SDL_TEXTUREACCESS_STATIC, {GlyphPage::kSide, GlyphPage::kSide}), 0, kKeepPageSeconds};
+}
+
+Renderer::TexturePointer Renderer::Create(int access, Vec2 size) {
+    TexturePointer texture(SDL_CreateTexture(renderer_.get(), kFormat, access, int(size.x), int(size.y)),
+                           SDL_DestroyTexture);
+    if (texture) {
+        SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
+    } else {
+        Log::Error(std::string("Cannot make a texture: ") + SDL_GetError());
+    }
+    return texture;
+}
+
+Renderer::TexturePointer Renderer::Load(const AtlasPage& page) {
+    const std::string file = "art/" + page.name + (Screen::height() > kHighestScreenFor1x ? "@2x.png" : "@1x.png");
+    Surface pixels(IMG_Load(Content::Path(file).c_str()), SDL_FreeSurface);
+    if (pixels) pixels.reset(SDL_ConvertSurfaceFormat(pixels.get(), kFormat, 0));
+    if (!pixels) {
+        Log::Error("Unreadable picture: " + file);
+        return {nullptr, SDL_DestroyTexture};
+    }
+    SDL_PremultiplyAlpha(pixels->w, pixels->h, kFormat, pixels->pixels, pixels->pitch, kFormat, pixels->pixels,
+                         pixels->pitch);
+    TexturePointer texture = Create(SDL_TEXTUREACCESS_STATIC, {float(pixels->w), float(pixels->h)});
+    if (texture) SDL_UpdateTexture(texture.get(), nullptr, pixels->pixels, pixels->pitch);
+    return texture;
+}
+
+Renderer::TexturePointer Renderer::Paint(const Painting& painting) {
+    const float pixelsPerUnit = float(Screen::height()) / Canvas::kHeight;
+    const Vec2 pixels{std::ceil(painting.size.x * pixelsPerUnit), std::ceil(painting.size.y * pixelsPerUnit)};
+    DrawList list;
+    list.Reset({{}, pixels});
+    Painter painter(list, painting.size, pixelsPerUnit);
+    Guarded([&] { painting.paint(painter); });
+    Prepare(list);
+
+    TexturePointer texture = Create(SDL_TEXTUREACCESS_TARGET, pixels);
+    if (!texture) return texture;
+    SDL_SetRenderTarget(renderer_.get(), texture.get());
+    Submit(list);
+    SDL_SetRenderTarget(renderer_.get(), nullptr);
+    return texture;
+}
+
+void Renderer::CatchUp(Texture& texture, const GlyphPage& page) {
+    if (texture.glyphsUploaded == page.additions.size() || !texture.pointer) return;
+    Rect changed = page.additions.at(texture.glyphsUploaded);
+    for (; texture.glyphsUploaded < page.additions.size(); ++texture.glyphsUploaded)
+        changed = changed.Union(page.additions[texture.glyphsUploaded]);
+
+    const SDL_Rect area = ToSdl(changed.Grown(1).Intersection({{}, {GlyphPage::kSide, GlyphPage::kSide}}));
+    std::vector<std::uint32_t> pixels;
+    pixels.reserve(std::size_t(area.w) * area.h);
+    for (int y = area.y; y < area.y + area.h; ++y) {
+        for (int x = area.x; x < area.x + area.w; ++x)
+            pixels.push_back(page.coverage[y * GlyphPage::kSide + x] * 0x01010101u);
+    }
+    SDL_UpdateTexture(texture.pointer.get(), &area, pixels.data(), area.w * 4);
+}
+
+void Renderer::SavePng(const std::string& path) {
+    const SDL_Rect area = ToSdl(Rect{{}, Screen::windowSize()});
+    const Surface shot(SDL_CreateRGBSurfaceWithFormat(0, area.w, area.h, 24, SDL_PIXELFORMAT_RGB24), SDL_FreeSurface);
+    if (!shot || SDL_RenderReadPixels(renderer_.get(), &area, SDL_PIXELFORMAT_RGB24, shot->pixels, shot->pitch) != 0 ||
+        IMG_SavePNG(shot.get(), path.c_str()) != 0) {
+        throw std::runtime_error("cannot save " + path + ": " + SDL_GetError());
+    }
+}
+
+}  // namespace engine

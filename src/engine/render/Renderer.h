@@ -1,0 +1,58 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+
+#include "engine/render/DrawList.h"
+
+struct SDL_Renderer;
+struct SDL_Texture;
+struct SDL_Window;
+
+namespace engine {
+
+struct AtlasPage;
+struct GlyphPage;
+struct Painting;
+
+// Turns draw lists into pixels, and keeps the textures that they use for as long as they are used.
+class Renderer {
+public:
+    // Throws std::runtime_error when the window cannot be drawn into.
+    Renderer(SDL_Window* window, bool vsync);
+
+    void Render(const DrawList& list);
+    void Present();
+    // What was rendered last and has not been presented yet. Throws std::runtime_error when it cannot be written.
+    void SavePng(const std::string& path);
+
+    // Once a frame, drawn or not: keeps the list's textures and drops those that have gone unused.
+    void Retain(const DrawList& list);
+    void DropTextures() { textures_.clear(); }
+
+private:
+    using TexturePointer = std::unique_ptr<SDL_Texture, void (*)(SDL_Texture*)>;
+
+    struct Texture {
+        TexturePointer pointer;
+        double lastUsed = 0;
+        double keepSeconds = 0;
+        std::size_t glyphsUploaded = 0;
+    };
+
+    void Prepare(const DrawList& list);
+    void Submit(const DrawList& list);
+    Texture Make(const TextureSource& source);
+    TexturePointer Create(int access, Vec2 size);
+    TexturePointer Load(const AtlasPage& page);
+    TexturePointer Paint(const Painting& painting);
+    static void CatchUp(Texture& texture, const GlyphPage& page);
+
+    std::unique_ptr<SDL_Renderer, void (*)(SDL_Renderer*)> renderer_;
+    std::map<std::uint64_t, Texture> textures_;
+    int screenHeight_ = 0;
+    int sceneLoads_ = 0;
+};
+
+}  // namespace engine

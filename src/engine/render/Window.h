@@ -1,0 +1,63 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/render/DrawList.h"
+
+struct SDL_Window;
+union SDL_Event;
+
+namespace engine {
+
+class Renderer;
+
+// The game's window: it shows the scene, feeds Input and keeps Screen up to date. One at a time.
+class Window {
+public:
+    struct Config {
+        std::string title;
+        std::string icon;  // a sprite's name
+        bool fullscreen = false;
+        bool offscreen = false;  // needs no display, and gives the same pixels
+    };
+
+    // Opens at Screen's window size. Throws std::runtime_error when there is no display.
+    explicit Window(const Config& config);
+    Window(const Window&) = delete;
+    Window& operator=(const Window&) = delete;
+    ~Window();
+
+    // Takes the events that have come, after waiting that long at most for the first.
+    void PollEvents(int waitMilliseconds = 0);
+    bool closeRequested() const { return closeRequested_; }
+    // False while the window is minimised or another one has the keyboard.
+    bool hasPlayer() const { return visible_ && focused_; }
+
+    // Shows the scene, unless it looks as it did or the window is hidden. True when it drew.
+    bool Draw();
+    // The two halves of Draw, for measuring them apart: the game's own work, and the rasterising.
+    const DrawList& Compose();
+    void Show();
+    void SavePng(const std::string& path);
+
+    static void MinimizeAll();
+
+private:
+    void Handle(const SDL_Event& event);
+    void HandleWindowEvent(int what);
+    void SetIcon(const std::string& spriteName);
+    void ReadSize();
+
+    std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> window_;
+    std::unique_ptr<Renderer> renderer_;
+    DrawList composed_, shown_;
+    float pixelsPerPoint_ = 1;
+    int sceneLoads_ = 0;
+    bool mustRedraw_ = true;
+    bool visible_ = true;
+    bool focused_ = true;
+    bool closeRequested_ = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,154 @@
+#include "engine/text/Fonts.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <list>
+#include <map>
+#include <stdexcept>
+#include <tuple>
+
+#include <SDL_ttf.h>
+
+#include "engine/base/Content.h"
+#include "engine/render/TextureSource.h"
+
+namespace engine {
+namespace {
+
+constexpr int kMeasuringSize = 1024;
+constexpr int kLargestRaster = 256;
+constexpr int kPadding = 1;
+
+TTF_Font* Open(Font font) {
+    constexpr std::array kFiles{"fonts/headline.font", "fonts/body.font", "fonts/script.font"};
+    if (!TTF_WasInit()) TTF_Init();
+    const std::string path = Content::Path(kFiles.at(std::size_t(font)));
+    TTF_Font* opened = TTF_OpenFont(path.c_str(), kMeasuringSize);
+    if (!opened) throw std::runtime_error("the game's content is damaged: " + path);
+    TTF_SetFontHinting(opened, TTF_HINTING_NONE);
+    return opened;
+}
+
+// The font, set to a size. Fonts stay open for the run.
+TTF_Font* Sized(Font font, int size) {
+    static std::array<std::pair<TTF_Font*, int>, 3> fonts{};
+    auto& [opened, currentSize] = fonts.at(std::size_t(font));
+    if (!opened) opened = Open(font);
+    if (std::exchange(currentSize, size) != size) TTF_SetFontSize(opened, size);
+    return opened;
+}
+
+// Few sizes, so that few glyphs are made. Small text is rasterised larger than it is drawn, which keeps it crisp
+// wherever it falls between pixels.
+int RasterSize(float emPixels) {
+    const float wanted = std::max(emPixels * (emPixels < 56 ? 1.45f : 1), 8.0f);
+    return std::min(int(std::exp2(std::ceil(3 * std::log2(wanted)) / 3)), kLargestRaster);
+}
+
+// Fills pages with glyphs, shelf by shelf.
+class GlyphAtlas {
+public:
+    Fonts::Glyph Add(const SDL_Surface& surface, Vec2 pen, float em) {
+        const SDL_Rect ink = InkOf(surface);
+        if (ink.w <= 0) return {};
+        const SDL_Point corner = Reserve(ink.w + 2 * kPadding, ink.h + 2 * kPadding);
+        GlyphPage& page = pages_.back();
+        for (int y = 0; y < ink.h; ++y) {
+            for (int x = 0; x < ink.w; ++x) {
+                page.coverage.at((corner.y + kPadding + y) * GlyphPage::kSide + corner.x + kPadding + x) =
+                    AlphaAt(surface, ink.x + x, ink.y + y);
+            }
+        }
+        const Vec2 size{float(ink.w + 2 * kPadding), float(ink.h + 2 * kPadding)};
+        const Vec2 onPage{float(corner.x), float(corner.y)};
+        const Vec2 bottomLeft{float(ink.x - kPadding) - pen.x, pen.y - float(ink.y + ink.h + kPadding)};
+        page.additions.push_back({onPage, onPage + size});
+        return {&page,
+                {onPage / GlyphPage::kSide, (onPage + size) / GlyphPage::kSide},
+                {bottomLeft / em, (bottomLeft + size) / em}};
+    }
+
+    std::size_t pageCount() const { return pages_.size(); }
+
+private:
+    static std::uint8_t AlphaAt(const SDL_Surface& surface, int x, int y) {
+        return static_cast<const std::uint32_t*>(surface.pixels)[y * (surface.pitch / 4) + x] >> 24;
+    }
+
+    static SDL_Rect InkOf(const SDL_Surface& surface) {
+        int left = surface.w, top = surface.h, right = -1, bottom = -1;
+        for (int y = 0; y < surface.h; ++y) {
+            for (int x = 0; x < surface.w; ++x) {
+                if (AlphaAt(surface, x, y) == 0) continue;
+                left = std::min(left, x), right = std::max(right, x);
+                top = std::min(top, y), bottom = y;
+            }
+        }
+        return {left, top, right - left + 1, bottom - top + 1};
+    }
+
+    SDL_Point Reserve(int width, int height) {
+        if (next_.x + width > GlyphPage::kSide) next_ = {0, next_.y + std::exchange(shelfHeight_, 0)};
+        if (pages_.empty() || next_.y + height > GlyphPage::kSide) {
+            pages_.emplace_back();
+            next_ = {0, 0};
+            shelfHeight_ = 0;
+        }
+        shelfHeight_ = std::max(shelfHeight_, height);
+        return {std::exchange(next_.x, next_.x + width), next_.y};
+    }
+
+    std::list<GlyphPage> pages_;
+    SDL_Point next_{};
+    int shelfHeight_ = 0;
+};
+
+GlyphAtlas atlas;
+std::map<std::tuple<Font, int, int, char32_t>, Fonts::Glyph> glyphs;
+
+Fonts::Glyph Rasterise(Font font, char32_t character, int size, int outline) {
+    TTF_Font* sized = Sized(font, size);
+    int left = 0, top = 0;
+    TTF_GlyphMetrics32(sized, character, &left, nullptr, nullptr, &top, nullptr);
+    // The surface grows for a glyph that reaches behind the pen or above the line.
+    const Vec2 pen{float(std::max(-left, 0) + outline), float(std::max(top, TTF_FontAscent(sized)) + outline)};
+    if (outline > 0) TTF_SetFontOutline(sized, outline);
+    const std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)> surface(
+        TTF_RenderGlyph32_Blended(sized, character, {255, 255, 255, 255}), SDL_FreeSurface);
+    if (outline > 0) TTF_SetFontOutline(sized, 0);
+    return surface ? atlas.Add(*surface, pen, float(size)) : Fonts::Glyph{};
+}
+
+}  // namespace
+
+float Fonts::Advance(Font font, char32_t character) {
+    static std::map<std::pair<Font, char32_t>, int> advances;
+    const auto [entry, isNew] = advances.try_emplace({font, character});
+    if (isNew)
+        TTF_GlyphMetrics32(Sized(font, kMeasuringSize), character, nullptr, nullptr, nullptr, nullptr, &entry->second);
+    return float(entry->second) / kMeasuringSize;
+}
+
+float Fonts::Kerning(Font font, char32_t before, char32_t character) {
+    static std::map<std::tuple<Font, char32_t, char32_t>, int> kernings;
+    const auto [entry, isNew] = kernings.try_emplace({font, before, character});
+    if (isNew) entry->second = TTF_GetFontKerningSizeGlyphs32(Sized(font, kMeasuringSize), before, character);
+    return float(entry->second) / kMeasuringSize;
+}
+
+const Fonts::Glyph& Fonts::Rasterised(Font font, char32_t character, float emPixels, float outline) {
+    const int size = RasterSize(emPixels);
+    const int outlinePixels = int(std::ceil(outline * float(size)));
+    const auto [entry, isNew] = glyphs.try_emplace({font, size, outlinePixels, character});
+    if (isNew) entry->second = Rasterise(font, character, size, outlinePixels);
+    return entry->second;
+}
+
+void Fonts::Trim() {
+    if (atlas.pageCount() <= 1) return;
+    glyphs.clear();
+    atlas = {};
+}
+
+}  // namespace engine
