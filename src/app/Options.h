@@ -6,10 +6,6 @@
 
 #include "engine/time/DateTime.h"
 
-namespace CLI {
-class App;
-}
-
 namespace app {
 
 // What the command line can say, to the game or to a tool that drives it.
@@ -26,11 +22,9 @@ struct Options {
     std::optional<engine::DateTime> now;  // where a simulated clock starts
 };
 
-// The options that the game and its tools share, and those that only a simulated run has.
-void AddOptions(CLI::App& commandLine, Options& options);
-void AddSimulationOptions(CLI::App& commandLine, Options& options);
-
-// Parses the command line. Returns the exit code when the program should end now, after help or one line of complaint.
-std::optional<int> ParseCommandLine(CLI::App& commandLine, int argc, char** argv);
+// Both read the command line, and return an exit code when the program should end now: after its help, or after one
+// line of complaint.
+std::optional<int> ReadGameOptions(int argc, char** argv, Options& options);
+std::optional<int> ReadDriveOptions(int argc, char** argv, Options& options);
 
 }  // namespace app

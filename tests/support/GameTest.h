@@ -33,6 +33,8 @@ protected:
     // At 2026-03-02 10:00:00, a Monday; moves with the frames.
     virtual engine::SimulatedClock& clock() { return clock_; }
 
+    bool ended_ = false;
+
 private:
     void CheckErrors() const;
 

@@ -41,6 +41,7 @@ public:
     void Resize(int width, int height);
 
     std::vector<ReachableControl> Controls();
+    std::vector<Ref<Text>> VisibleTexts();
     std::vector<std::string> Texts();
     // The reachable control whose path is, or ends in, these names: "playButton", "gameOverPopup/content/playButton".
     // Names may be left out in between. Of several, the topmost.
@@ -55,6 +56,8 @@ public:
     engine::SimulatedClock& clock() { return clock_; }
 
 private:
+    void SettleSceneChange();
+
     engine::SimulatedClock clock_;
     std::unique_ptr<app::Application> application_;
     std::unique_ptr<engine::Window> window_;
