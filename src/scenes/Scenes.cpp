@@ -6,10 +6,9 @@
 #include "toolkit/sound/SoundManager.h"
 
 namespace scenes {
-namespace {
 
-void AddSoundManager(Object& root) {
-    Object& sounds = root.AddChild("SoundManager");
+void BuildSoundManager(Object& sounds) {
+    sounds.SetName("SoundManager");
     sounds.Add<SoundManager>();
     sounds.Add<SoundHandlerIOS>();
     for (std::string_view name : SoundManager::allSounds) {
@@ -17,13 +16,11 @@ void AddSoundManager(Object& root) {
     }
 }
 
-}  // namespace
-
 void RegisterScenes() {}
 
 void AddPersistentObjects(Object& root) {
     if (SoundManager::instance) return;
-    AddSoundManager(root);
+    Instantiate(BuildSoundManager, root);
     root.AddChild("HapticFeedbackController").Add<HapticFeedbackController>();
 }
 

@@ -11,4 +11,7 @@ void RegisterScenes();
 // The title screen's builder calls it first.
 void AddPersistentObjects(Object& root);
 
+// The template of the sound service, with a source for every sound.
+void BuildSoundManager(Object& sounds);
+
 }  // namespace scenes

@@ -144,6 +144,16 @@ void Painter::Line(std::span<const Vec2> points, float width, const Paint& paint
     Feather(right, false, -1, paint);
 }
 
+void Painter::Replay(const DrawList& frame) {
+    const Vec2 from = frame.bounds().size(), to = list_.bounds().size();
+    const Vec2 scale{to.x / from.x, to.y / from.y};
+    for (DrawList::Batch batch : frame.batches()) {
+        for (Vertex& vertex : batch.vertices) vertex.position = vertex.position * scale;
+        batch.state.clip = {batch.state.clip.min * scale, batch.state.clip.max * scale};
+        list_.Add(batch.state, batch.vertices);
+    }
+}
+
 void Painter::Draw(const Sprite& sprite, const Stamp& stamp) {
     if (!sprite) return;
     const float radians = stamp.angle * kPi / 180;

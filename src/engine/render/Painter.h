@@ -53,6 +53,8 @@ public:
     void Ellipse(Vec2 centre, Vec2 radii, const Paint& paint);
     void Line(std::span<const Vec2> points, float width, const Paint& paint);
     void Draw(const Sprite& sprite, const Stamp& stamp);
+    // A whole frame, stretched over the picture.
+    void Replay(const DrawList& frame);
 
 private:
     Vec2 ToPixels(Vec2 point) const;

@@ -9,7 +9,7 @@
 namespace engine {
 
 // What a texture is made from. The window makes the texture when it is first drawn.
-struct TextureSource {
+struct TextureSource : std::enable_shared_from_this<TextureSource> {
     TextureSource() = default;
     TextureSource(const TextureSource&) = delete;
     TextureSource& operator=(const TextureSource&) = delete;

@@ -42,9 +42,9 @@ bool Placed::Covers(Vec2 windowPoint) const {
     return point && clip.Contains(windowPoint) && object->rect().Contains(*point);
 }
 
-const std::vector<Placed>& TreeWalk::Flatten(Purpose purpose) {
+const std::vector<Placed>& TreeWalk::Flatten(Purpose purpose, float cameraSize) {
     const Rect screen = ScreenInWindow();
-    const float pixels = screen.height() / (2 * Camera::mainSize());
+    const float pixels = screen.height() / (2 * cameraSize);
     const Affine camera{{pixels, 0, 0}, {0, -pixels, 0}, {0, 0, 1}, WithZ(screen.centre())};
     flattened.clear();
     TreeWalk(purpose).Visit(Scene::root(), {nullptr, camera, Color{}, screen, false, kWorldLayer, 0});
@@ -76,11 +76,11 @@ void TreeWalk::Visit(Object& object, Placed placed) {
     }
 }
 
-void TreeWalk::Draw(DrawList& list) {
+void TreeWalk::Draw(DrawList& list, float cameraSize) {
     static std::vector<Vertex> scratch;
     list.Reset({{}, Screen::windowSize()});
     const float pixelsPerCanvasUnit = float(Screen::height()) / Canvas::kHeight;
-    for (const Placed& placed : Flatten(Purpose::Drawing)) {
+    for (const Placed& placed : Flatten(Purpose::Drawing, cameraSize)) {
         if (placed.toPixels.determinant() == 0) continue;
         placed.object->graphic()->Draw({list, placed.toPixels, placed.tint, placed.clip, pixelsPerCanvasUnit, scratch});
     }

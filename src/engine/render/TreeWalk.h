@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/render/Affine.h"
+#include "engine/scene/Camera.h"
 
 namespace engine {
 
@@ -28,9 +29,9 @@ public:
     enum class Purpose { Drawing, HitTesting };
 
     // Back to front. Valid until the tree changes or the next walk.
-    static const std::vector<Placed>& Flatten(Purpose purpose);
+    static const std::vector<Placed>& Flatten(Purpose purpose, float cameraSize = Camera::mainSize());
     // The whole scene, as it looks now.
-    static void Draw(DrawList& list);
+    static void Draw(DrawList& list, float cameraSize = Camera::mainSize());
 
 private:
     explicit TreeWalk(Purpose purpose) : purpose_(purpose) {}

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <list>
 #include <map>
 #include <stdexcept>
 #include <tuple>
@@ -53,7 +52,7 @@ public:
         const SDL_Rect ink = InkOf(surface);
         if (ink.w <= 0) return {};
         const SDL_Point corner = Reserve(ink.w + 2 * kPadding, ink.h + 2 * kPadding);
-        GlyphPage& page = pages_.back();
+        GlyphPage& page = *pages_.back();
         for (int y = 0; y < ink.h; ++y) {
             for (int x = 0; x < ink.w; ++x) {
                 page.coverage.at((corner.y + kPadding + y) * GlyphPage::kSide + corner.x + kPadding + x) =
@@ -91,7 +90,7 @@ private:
     SDL_Point Reserve(int width, int height) {
         if (next_.x + width > GlyphPage::kSide) next_ = {0, next_.y + std::exchange(shelfHeight_, 0)};
         if (pages_.empty() || next_.y + height > GlyphPage::kSide) {
-            pages_.emplace_back();
+            pages_.push_back(std::make_shared<GlyphPage>());
             next_ = {0, 0};
             shelfHeight_ = 0;
         }
@@ -99,7 +98,7 @@ private:
         return {std::exchange(next_.x, next_.x + width), next_.y};
     }
 
-    std::list<GlyphPage> pages_;
+    std::vector<std::shared_ptr<GlyphPage>> pages_;
     SDL_Point next_{};
     int shelfHeight_ = 0;
 };

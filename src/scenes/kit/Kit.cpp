@@ -105,8 +105,8 @@ RichText& Ribbon(Object& parent, std::string name, std::string text, const Place
     Object& ribbon = Panel(parent, std::move(name), sprite, place).object();
     const float height = ribbon.size().y;
     // The band between the tails lies a little above the middle.
-    Place band = Fill(0.72f * height, 0.18f * height);
-    band.position.y = 0.09f * height;
+    Place band = Fill(0.58f * height, 0.2f * height);
+    band.position.y = 0.055f * height;
     return RichLabel(ribbon, "Text", std::move(text), theme::Headline(0.42f * height, theme::kCream), band);
 }
 
