@@ -11,5 +11,7 @@ int JockeyLevel();
 Image& StandingHorse(Object& parent, std::string name, int jockeyLevel, const Place& place);
 // With an Animator whose state "Gallop" plays while the object is active.
 Image& GallopingHorse(Object& parent, std::string name, int jockeyLevel, const Place& place);
+// Gives a standing or galloping horse the looks of another jockey level.
+void ChangeHorse(Object& horse, int jockeyLevel);
 
 }  // namespace scenes
