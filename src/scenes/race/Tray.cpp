@@ -1,0 +1,168 @@
+#include "cardtable/powerups/GoldenHorseshoePowerupButton.h"
+#include "cardtable/powerups/PowerUpIcon.h"
+#include "cardtable/powerups/PowerUpPanel.h"
+#include "cardtable/powerups/SprintPowerupButton.h"
+#include "engine/ui/Canvas.h"
+#include "gamescreen/GameUI.h"
+#include "gamescreen/RewardAnimation.h"
+#include "scenes/effects/Effects.h"
+#include "scenes/race/RaceParts.h"
+
+namespace scenes::race {
+namespace {
+
+using namespace theme;
+
+constexpr Color kWell = Color::Hex(0x0a2d20);
+constexpr float kFaceY = 26, kFaceSize = 130;
+constexpr Place kPlate = At(0, -62, 138, 46);
+constexpr Place kPlateIcon = At(anchor::kLeft, 23, 0, 36, 36);
+constexpr Place kTextBesideIcon = At(16, 0, 92, 40);
+constexpr TextStyle kPlateText = Headline(28);
+
+// A round face with room for a price plate beneath it; both take the press.
+Button& TrayButton(Object& tray, std::string name, float x, std::string_view face, std::string_view icon) {
+    Button& button = PressArea(tray, std::move(name), At(anchor::kBottom, x, kControlY, 140, 190));
+    Picture(button.object(), "face", face, At(0, kFaceY, kFaceSize, kFaceSize));
+    const float side = icon.starts_with("icons/") ? 74 : 88;
+    Picture(button.object(), "Icon", icon, At(0, kFaceY + 3, side, side));
+    return button;
+}
+
+// Where flying rewards land. It is no child of the button, which tutorials hide.
+void AddTarget(Object& tray, std::string name, float x) {
+    Group(tray, std::move(name), At(anchor::kBottom, x, kControlY + kFaceY));
+}
+
+void AddStockLabels(PowerupButton& powerup, Button& button) {
+    powerup.itemButton = button;
+    powerup.priceHolder = Panel(button.object(), "priceHolder", "ui/plate", kPlate).object();
+    Picture(powerup.priceHolder, "coin", "items/coin", kPlateIcon);
+    powerup.priceText = RichLabel(powerup.priceHolder, "priceText", "", kPlateText, kTextBesideIcon);
+    powerup.remainingItemsHolder = Panel(button.object(), "remainingItemsHolder", "ui/plate", kPlate).object();
+    powerup.remainingItemsText =
+        RichLabel(powerup.remainingItemsHolder, "remainingItemsText", "", kPlateText, Fill(8, 3));
+}
+
+void AddSprintButton(GameUI& ui, Object& tray) {
+    Button& button = TrayButton(tray, "sprintButton", kSprintX, "ui/round_red", "items/sprint");
+    button.onClick.Add(&ui, &GameUI::SprintButtonPresssed);
+    ui.sprintButton = button.object().Add<SprintPowerupButton>();
+    AddStockLabels(ui.sprintButton, button);
+    button.object().Add<SprintSpriteHolder>().sprintIcon = Sprite::Named("items/sprint");
+    ui.sprintButton->rewardAnimation =
+        AddRewardLabel(tray, "rewardAnimation", At(anchor::kBottom, kSprintX, kControlY));
+    AddTarget(tray, "SprintTargetPosition", kSprintX);
+}
+
+void AddWildcardButton(GameUI& ui, Object& tray) {
+    Button& button = TrayButton(tray, "wildcardButton", kWildcardX, "ui/round_red", "items/horseshoe_gold");
+    button.onClick.Add(&ui, &GameUI::WildcardButtonPressed);
+    ui.wildcardButton = button.object().Add<GoldenHorseshoePowerupButton>();
+    AddStockLabels(ui.wildcardButton, button);
+    AddTarget(tray, "HorseshoeTargetPositionGold", kWildcardX);
+}
+
+void AddRewindButton(GameUI& ui, Object& tray) {
+    ui.rewindButton = TrayButton(tray, "rewindButton", kRewindX, "ui/round_blue", "icons/rewind");
+    ui.rewindButton->onClick.Add(&ui, &GameUI::RewindButtonPressed);
+    Object& plate = Panel(ui.rewindButton->object(), "rewindPricePanel", "ui/plate", kPlate).object();
+    ui.rewindPricePanel = plate;
+    ui.rewindCoinIcon = Picture(plate, "rewindCoinIcon", "items/coin", kPlateIcon).object();
+    ui.rewindItemIcon = Picture(plate, "rewindItemIcon", "items/rewind", kPlateIcon).object();
+    ui.priceForRewindText = RichLabel(plate, "priceForRewindText", "", kPlateText, kTextBesideIcon);
+}
+
+Object& ValueDisc(Object& icon, std::string name, int value, Color disc, Color digit) {
+    Image& image = Picture(icon, std::move(name), "ui/circle", Fill());
+    image.color = disc;
+    Label(image.object(), "value", std::to_string(value), Headline(28, digit), Fill());
+    return image.object();
+}
+
+void AddHorseshoeButton(GameUI& ui, Object& tray) {
+    Button& button = TrayButton(tray, "powerupButton", kHorseshoeX, "ui/round_blue", "items/horseshoe_silver");
+    button.onClick.Add(&ui, &GameUI::ShowOverlay);
+    ui.powerupButton = button.object();
+    Object& plate = Panel(button.object(), "plate", "ui/plate", kPlate).object();
+    Label(plate, "Text", Translate("powerups_button_open"), kPlateText, Fill(8, 3));
+    AddTarget(tray, "HorseshoeTargetPosition", kHorseshoeX);
+
+    ui.powerupIconPanel = Grid(tray, "powerupIconPanel", 2, {5, 4}, At(anchor::kBottom, -216, 118, 96, 190));
+    int value = PowerUpPanel::kLowestValue;
+    for (Ref<PowerUpIcon>& icon : ui.powerUpIcons) {
+        Object& object = Group(ui.powerupIconPanel, "icon" + std::to_string(value), At(0, 0, 44, 44));
+        icon = object.Add<PowerUpIcon>();
+        icon->inactiveIcon = ValueDisc(object, "inactiveIcon", value, kWell, Color::Hex(0x7fa593));
+        icon->activeIcon = ValueDisc(object, "activeIcon", value, Color::Hex(0xe4ebf2), kInk);
+        ++value;
+    }
+}
+
+// What lies under the cards: the tray and the wells of the two piles.
+void AddFelt(Object& tray) {
+    Object& felt = Layer(tray, "felt", order::kTable);
+    Panel(felt, "tray", "ui/tray", At(anchor::kBottom, -36, kTrayHeight / 2 - 2, 1124, kTrayHeight + 4));
+    for (float x : {kStockX, kWasteX}) {
+        Panel(felt, "well", "ui/rounded", At(anchor::kBottom, x, kPileY, kCardSize.x + 10, kCardSize.y + 10)).color =
+            kWell;
+    }
+}
+
+void AddStockCounters(GameUI& ui) {
+    Object& counter =
+        Panel(ui.object(), "stockCardCounter", "ui/plate", At(anchor::kBottom, kStockX, 34, 76, 46)).object();
+    ui.stockCardCounter = counter;
+    ui.cardsInStockText = RichLabel(counter, "cardsInStockText", "", Headline(32), Fill(6, 0));
+    ui.remainingExtraStockCardText =
+        Label(ui.object(), "remainingExtraStockCardText", "", Outlined(Headline(72, kGold)),
+              At(anchor::kBottom, kStockX, kPileY, 140, 100));
+}
+
+// Stands in the stock's place once that is empty.
+void AddMoreCardsButton(GameUI& ui) {
+    ui.addCardsButton = PressArea(ui.object(), "addCardsButton", At(anchor::kBottom, kStockX + 6, kPileY, 156, 204));
+    ui.addCardsButton->onClick.Add(&ui, &GameUI::MoreCardsButtonPressed);
+    Object& button = ui.addCardsButton->object();
+    ui.moreCardsCoinButton = Panel(button, "moreCardsCoinButton", "ui/button_gold", Fill()).object();
+    ui.moreCardsItemButton = Panel(button, "moreCardsItemButton", "ui/button_blue", Fill()).object();
+    Picture(button, "cards", "items/more_cards", At(0, 12, 80, 80));
+
+    const Place plate = At(0, -50, 132, 44);
+    for (Object& face : {ui.moreCardsCoinButton, ui.moreCardsItemButton}) Panel(face, "plate", "ui/plate", plate);
+    Picture(ui.moreCardsCoinButton->Child("plate"), "coin", "items/coin", kPlateIcon);
+    Picture(ui.moreCardsItemButton->Child("plate"), "item", "items/more_cards", kPlateIcon);
+    ui.priceForExtraCardsText = RichLabel(button, "priceForExtraCardsText", "", kPlateText, At(16, -50, 88, 40));
+    Label(button, "amount", Translate("gameplay_text_plus5"), Outlined(Headline(42, kCream)), At(0, 70, 100, 54));
+}
+
+}  // namespace
+
+void AddTray(GameUI& ui) {
+    Object& tray = Group(ui.object(), "cardBackground");
+    ui.cardBackground = tray;
+    AddFelt(tray);
+    AddSprintButton(ui, tray);
+    AddHorseshoeButton(ui, tray);
+    AddRewindButton(ui, tray);
+    AddWildcardButton(ui, tray);
+    AddStockCounters(ui);
+}
+
+void AddEndOfStockPanel(GameUI& ui) {
+    AddMoreCardsButton(ui);
+
+    // The panel moves in local units, so a holder keeps it at the edge when the window changes.
+    Object& corner = Group(ui.object(), "endGameCorner", At(anchor::kBottomRight, -116, 118));
+    Object& panel = Panel(corner, "EndGamePanel", "ui/tile", At(0, 0, 220, 190)).object();
+    ui.EndGamePanel = panel;
+    Label(panel, "caption", Translate("gameplay_text_outOfCards"), Body(30), At(0, 52, 196, 44));
+    const Place place = At(0, -26, 196, 96);
+    ui.endLevelButton1 = TextButton(panel, "endLevelButton1", Translate("gameplay_button_giveUp"), Tone::Red, place);
+    ui.endLevelButton2 = TextButton(panel, "endLevelButton2", Translate("gameplay_button_finish"), Tone::Green, place);
+    for (Button& button : {ui.endLevelButton1, ui.endLevelButton2}) {
+        button.onClick.Add(&ui, &GameUI::EndGameButtonPressed);
+    }
+}
+
+}  // namespace scenes::race
