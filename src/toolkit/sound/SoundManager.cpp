@@ -5,10 +5,12 @@
 #include "engine/audio/AudioSource.h"
 #include "toolkit/FirstInstance.h"
 #include "toolkit/sound/SoundHandlerIOS.h"
+#include "toolkit/sound/older/SoundHandlerAndroid.h"
 
 void SoundManager::OnCreate() {
     if (!KeepFirstInstance(instance, *this)) return;
     soundHandler = &object().Get<SoundHandlerIOS>();
+    if (auto* unused = object().Find<SoundHandlerAndroid>()) unused->Remove();
     soundHandler->Init();
     for (const std::string_view name : {snd_race_ambient, snd_menu_music, snd_store_loop, snd_store_loop_end})
         SetAmbientSound(name);

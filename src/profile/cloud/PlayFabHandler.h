@@ -1,0 +1,103 @@
+#pragma once
+
+#include "engine/Names.h"
+#include "engine/time/DateTime.h"
+#include "platform/Cloud.h"
+#include "platform/SocialNetwork.h"
+
+class SaveGameConflictPopup;
+
+// The game's one connection to the cloud: signs in, links identities, uploads every save, and decides between the
+// local and the cloud save. Whatever fails, a start ends in UserData::LoadPlayerProgress. The first one stays for the
+// whole run.
+class PlayFabHandler : public engine::Component {
+public:
+    // Gets true, possibly more than once; a failed or cancelled login never calls it.
+    using LoginCallback = std::function<void(bool)>;
+
+    static inline Ref<PlayFabHandler> instance;
+
+    Ref<SaveGameConflictPopup> conflictPopup;
+    bool isFirstStart = false;  // set by the title screen
+
+    // For others to read.
+    bool isLoggedIn = false;
+    bool isFetchingTime = false;
+    std::string playfabid;
+    std::string firstName, lastName, email, fbid;
+    Sprite profilePic;
+
+    // --- Signing in
+    void LoginWithDeviceID(LoginCallback callback, const std::string& forceDeviceID = {});
+    void LoginWithFacebook(LoginCallback callback, bool requestFacebookPermission);
+    void LoginWithApple(LoginCallback callback);
+    void Logout();
+    static void SkipLogin();
+    // The server's clock in the device's time zone.
+    DateTime GetRealTime() const;
+
+    // --- Saves
+    void SaveDataToCloud();
+    void ResolveConlictUseLocalSave();
+    void ResolveConlictUseCloudSave();
+
+    // --- The maker's statistics
+    void SendUserData(const std::string& firstName, const std::string& lastName, const std::string& fbid,
+                      const std::string& email);
+    static std::string Md5Sum(std::string_view strToEncrypt);
+
+    void OnCreate() override;
+    void Update() override;
+    void OnApplicationQuit() override;
+
+private:
+    using Cloud = platform::Cloud;
+    using Token = platform::SocialNetwork::Token;
+
+    void LoginAutomatically();
+    void Login(Cloud::Identity identity, const std::string& secret);
+    void OnLoginSuccess(const std::string& playerID);
+    void OnLoginFailure(const Cloud::Error& error);
+    void LinkDeviceID();
+    void Link(Cloud::Identity identity, const std::string& secret);
+    void OnLinkSuccess(Cloud::Identity identity);
+    void OnLinkFailure(Cloud::Identity identity, const Cloud::Error& error);
+    void ForgetAccount();
+    void ReportSuccess() const;
+    void FetchServerTime();
+
+    void ActivateSocialNetwork();
+    void OnSocialNetworkInitialized();
+    void OnTokenRefreshed(const std::optional<Token>& token);
+    void AuthCallback(const std::optional<Token>& token);
+    void DoFacebookLoginRequest(const Token& token);
+    void OnProfile(const platform::SocialNetwork::GraphAnswer& answer);
+    void LoadImage();
+    void ShowProfilePicture(Sprite picture);
+
+    void ReadRecords();
+    void OnGetUserDataSuccess(const Cloud::Data& result);
+    bool NewerCloudIsAConflict(const Cloud::Data& result) const;
+    void ResolveConflict(const Cloud::Data& result);
+    void OverwriteLocalDataToResolveConflict(const Cloud::Data& result);
+    void LoadCloudDataIntoLocalData(const Cloud::Data& result);
+    void AllowUploads();
+
+    LoginCallback loginFinishedCallback;
+    bool waitForInternetConnection = false;
+    bool isLoading = false;
+    bool tryingToLoginWithFacebook = false;
+    bool tryingToLoginWithApple = false;
+    bool willSendUserDataForTracking = false;
+    int failedLogins = 0;
+    double timeOffset = 0;  // the device's UTC less the server's, in seconds
+
+    Cloud::Data currentResult;
+    bool loadedFromCloudThisSession = false;
+    bool forceConflictResolutionAfterMigration = false;
+    // From a sign-in or link until the two saves have been compared, an upload could destroy the account's save.
+    bool uploadsHeld = true;
+    bool uploadWanted = false;
+    int saveCount = 0;     // tells an upload's answer whether it is about the newest save
+    int accountCount = 0;  // and whether it is about this account
+};
