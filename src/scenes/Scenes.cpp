@@ -1,6 +1,7 @@
 #include "scenes/Scenes.h"
 
 #include "engine/audio/AudioSource.h"
+#include "scenes/race/RaceScene.h"
 #include "toolkit/HapticFeedbackController.h"
 #include "toolkit/sound/SoundHandlerIOS.h"
 #include "toolkit/sound/SoundManager.h"
@@ -16,7 +17,9 @@ void BuildSoundManager(Object& sounds) {
     }
 }
 
-void RegisterScenes() {}
+void RegisterScenes() {
+    Scene::Register("Game", BuildRaceScene);
+}
 
 void AddPersistentObjects(Object& root) {
     if (SoundManager::instance) return;
