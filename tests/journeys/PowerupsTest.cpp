@@ -1,0 +1,114 @@
+#include "engine/settings/Settings.h"
+#include "gamescreen/GameUI.h"
+#include "profile/CoinAmounts.h"
+#include "profile/PlayerPrefsKeys.h"
+#include "profile/UserData.h"
+#include "support/RaceTest.h"
+
+namespace {
+
+using Keys = PlayerPrefsKeys;
+
+class PowerupsTest : public RaceTest {
+protected:
+    void SetCoins(int coins) { UserData::AddCoins(coins - UserData::coins, false); }
+};
+
+struct PricedControl {
+    std::string name;
+    int (*price)();
+    int (*held)();
+    void (*setHeld)(int count);
+};
+
+const PricedControl kControls[]{
+    {"rewindButton", [] { return CoinAmounts::rewind1stUse.at(0); },
+     [] { return Settings::GetInt(Keys::PurchasedRewinds); },
+     [](int n) { Settings::SetInt(Keys::PurchasedRewinds, n); }},
+    {"addCardsButton", [] { return CoinAmounts::extraCards1stUse.at(0); },
+     [] { return Settings::GetInt(Keys::PurchasedMoreCards); },
+     [](int n) { Settings::SetInt(Keys::PurchasedMoreCards, n); }},
+    {"sprintButton", [] { return CoinAmounts::sprint.at(0); }, [] { return Settings::GetInt(Keys::SprintAmount); },
+     [](int n) { UserData::AddSprints(n - Settings::GetInt(Keys::SprintAmount)); }},
+    {"wildcardButton", [] { return CoinAmounts::goldenHS.at(0); }, [] { return UserData::GetNumberOfWildCards(); },
+     [](int n) { UserData::AddWildCards(n - UserData::GetNumberOfWildCards()); }}};
+
+class PricedControlTest : public PowerupsTest, public testing::WithParamInterface<PricedControl> {
+protected:
+    // With the free rewind spent and the stock used up, every control has its price. True when the press did its work.
+    bool UseWith(int coins, int held) {
+        Deal({.board = "Kh Kd Ks Kc Qh Qd Qs", .waste = "5h", .stock = "8c"});
+        Draw();
+        Press("rewindButton");
+        Wait(1);
+        Draw();
+        Wait(1.5f);
+        SetCoins(coins);
+        GetParam().setHeld(held);
+        const std::string before = Table();
+        Press(GetParam().name);
+        Wait(3);
+        return Table() != before;
+    }
+    std::string Table() { return Board() + "|" + Stock() + "|" + WasteTop(); }
+};
+
+TEST_P(PricedControlTest, IsPaidWithCoins) {
+    EXPECT_TRUE(UseWith(GetParam().price(), 0));
+    EXPECT_EQ(UserData::coins, 0);
+}
+
+TEST_P(PricedControlTest, UsesAHeldItemBeforeCoins) {
+    EXPECT_TRUE(UseWith(9000, 2));
+    EXPECT_EQ(UserData::coins, 9000);
+    EXPECT_EQ(GetParam().held(), 1);
+}
+
+TEST_P(PricedControlTest, OpensTheShopWhenACoinIsMissing) {
+    EXPECT_FALSE(UseWith(GetParam().price() - 1, 0));
+    EXPECT_EQ(UserData::coins, GetParam().price() - 1);
+    EXPECT_TRUE(GameUI::InScene().IsShopOpen());
+    Back();
+    WaitUntil([&] { return core().InputsEnabled(); }, "the cards");
+}
+
+INSTANTIATE_TEST_SUITE_P(Each, PricedControlTest, testing::ValuesIn(kControls),
+                         [](const auto& info) { return info.param.name; });
+
+TEST_F(PowerupsTest, ASilverHorseshoeIsUsedThenBoughtAndThenTooDear) {
+    Deal({.board = "Kh Kd Ks", .waste = "9h"});
+    SetCoins(200);
+    Press("powerupButton");
+    Press("slot5");
+    EXPECT_EQ(WasteTop(), "shoe5");
+    EXPECT_EQ(UserData::coins, 200);
+
+    for (const char* control : {"powerupButton", "slot5", "buyButton", "slot5"}) Press(control);
+    EXPECT_EQ(UserData::coins, 100);
+
+    for (const char* control : {"powerupButton", "slot5", "buyButton"}) Press(control);
+    EXPECT_TRUE(GameUI::InScene().IsShopOpen());
+    EXPECT_EQ(UserData::coins, 100);
+    EXPECT_EQ(UserData::GetNumberOfHorseShoes(5), 0);
+}
+
+TEST_F(PowerupsTest, ASprintThatEmptiesTheBoardLeavesTheScreenBlocked) {
+    Deal({.board = "Kh Kd Ks", .waste = "5h"});
+    UserData::AddSprints(1);
+    Press("sprintButton");
+    Wait(2.5f);
+    EXPECT_EQ(Board(), "");
+    EXPECT_FALSE(core().InputsEnabled());
+    EXPECT_FALSE(CanPress("wildcardButton"));
+}
+
+TEST_F(PowerupsTest, TheTutorialIgnoresCoveredAndSpecialCards) {
+    PrepareRacer();
+    Settings::SetInt(Keys::TutorialPowerupsDone, 0);
+    Deal({.board = "Kh/5c^ coin5 Qd", .waste = "9h", .stock = "9c 9d 9s"});
+    Draw(2);
+    EXPECT_FALSE(GameUI::InScene().isPowerupTutorial);
+    EXPECT_EQ(Stock(), "9s");
+}
+
+}  // namespace
