@@ -9,6 +9,7 @@
 #include "engine/base/Random.h"
 #include "engine/scene/Camera.h"
 #include "engine/settings/Settings.h"
+#include "platform/desktop/DesktopStore.h"
 #include "scenes/Scenes.h"
 
 namespace app {
@@ -31,6 +32,7 @@ Application::Application(Options options) : options_(std::move(options)) {
     Random::Seed(options_.seed ? *options_.seed : std::random_device()());
     Screen::SetWindow(options_.width, options_.height);
     Screen::SetDpi(options_.dpi);
+    platform::Store::installed = std::make_shared<platform::DesktopStore>();
     scenes::RegisterScenes();
 }
 

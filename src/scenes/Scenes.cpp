@@ -1,6 +1,7 @@
 #include "scenes/Scenes.h"
 
 #include "engine/audio/AudioSource.h"
+#include "scenes/meta/Meta.h"
 #include "scenes/race/RaceScene.h"
 #include "toolkit/HapticFeedbackController.h"
 #include "toolkit/sound/SoundHandlerIOS.h"
@@ -25,6 +26,7 @@ void AddPersistentObjects(Object& root) {
     if (SoundManager::instance) return;
     Instantiate(BuildSoundManager, root);
     root.AddChild("HapticFeedbackController").Add<HapticFeedbackController>();
+    AddStore(root);
 }
 
 }  // namespace scenes

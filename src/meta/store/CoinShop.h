@@ -70,7 +70,7 @@ public:
 private:
     void ShowInitialOffers();
     void ShowFullList();
-    void ShowSection(float pivotY);
+    void ShowSection(float shareBelow);
     void StartMusic();
     void ReturnToScreenBehind();
     Sequence GlowCycle();
@@ -84,14 +84,15 @@ private:
     void RefreshVideoButton();
     void RefreshSocialButtons();
     void OnVideoFinished();
-    void OnVideoAborted();
-    void OnVideoAvailabilityChanged(bool available);
+    void EndVideo();
 
     Action updateCoins;
     bool opendedFromOverlay = false;
+    bool watchingVideo = false;
     std::string purchaseFallbackID;
     Ref<FacebookFriendInvite> fbFriendInvite;
     int initialItemCount = 3;
+    SequenceHandle coinDisplay;
     SequenceHandle glowAnimationsDelay;
     std::array<SequenceHandle, 6> glowAnimationDelays;
 };

@@ -26,7 +26,6 @@ public:
     Ref<SubscriptionRewardPopup> subscriptionRewardPopup;
     Ref<SubscriptionPromoPopup> subscriptionPromoPopup;
     Ref<Object> loader;
-    Ref<Camera> storeCamera;
 
     void ShowMainShop(Action updateCoins, bool opendedFromOverlay, bool showHorseshoeSection, bool showSprintSection);
     void ShowStarterPackPopup(Action updateCoins);
@@ -43,6 +42,8 @@ public:
 
     void ShowLoader();
     void HideLoader();
+    // Whether the back key is held and may close a store screen, which it may not under the busy overlay.
+    bool BackRequested() const;
 
     // Whether the store is ready and the device online.
     static bool CanPurchase();
@@ -63,6 +64,7 @@ private:
     void OnStoreReady();
     void OnStartUpFailed(const platform::StoreEvent& event);
     void OnPurchased(const platform::StoreEvent& event);
+    void OnGrant(const std::string& id);
     void OnDeferred(const platform::StoreEvent& event);
     void OnFailed(const platform::StoreEvent& event);
 };
