@@ -111,14 +111,16 @@ private:
     void ShowSides(bool show);
 
     void RequestTurn(bool faceUp, float frames);
+    void FinishTurn();
     float TurnAngle() const;
     void SetTurnAngle(float degrees);
     void ReturnHome();
 
+    Vec3 DealtPosition() const;
     void StopMoving();
     void ResetSidePositions();
     void SetZ(float z);
-    float NextWasteZ() const;
+    Vec3 NextWastePlace() const;
     float InFrontOfWasteZ() const;
     float FlightTime() const;
     void Toss(float height, float angle, float time, float spinTime, bool withMarker);
@@ -140,7 +142,7 @@ private:
     Ref<GameCore> gameCore;
     Ref<LevelBuilder> levelBuilder;
     Ref<Object> firework, shadow;
-    Vec3 wastePilePosition, stockPosition;
+    Vec3 wastePilePosition;
     float tilt = 0;  // at home, in degrees counter-clockwise on screen, whichever side is up
     bool doFlipFaceUp = false, doFlipFaceDown = false;
     float currentRotationSpeed = stdRotationSpeed;

@@ -105,7 +105,6 @@ public:
 private:
     int LevelNumber() const;  // counted from 1 on a bonus level too
     static Vec3 OnOverlay(Vec3 worldPosition);
-    static void ReportAchievement(std::string_view id);
     Sequence StockCardsMoving(float duration);
     void NoteRetry();
     void ArmChallenge();
