@@ -12,14 +12,19 @@ enum class TouchPhase { Began, Moved, Stationary, Ended, Canceled };
 // inside one frame count as both.
 class Input {
 public:
+    // While the input is captured, presses reach only readers that speak for the system.
+    enum class Reader { Game, System };
+    static void BeginCapture();
+    static void EndCapture();
+
     static Vec2 pointerPosition();  // a screen point
-    static bool pointerHeld();
-    static bool pointerWentDown();
+    static bool pointerHeld(Reader reader = Reader::Game);
+    static bool pointerWentDown(Reader reader = Reader::Game);
     static bool pointerWentUp();
     static float wheel();  // notches, positive away from the player
 
-    static bool backHeld();
-    static bool backWentDown();
+    static bool backHeld(Reader reader = Reader::Game);
+    static bool backWentDown(Reader reader = Reader::Game);
     static bool backWentUp();
 
     // UTF-8; a backspace is '\b' and the return key '\n'.

@@ -1,0 +1,28 @@
+#include "platform/desktop/Desktop.h"
+
+#include "platform/desktop/CurlHttp.h"
+#include "platform/desktop/DesktopDevice.h"
+#include "platform/desktop/DeviceStore.h"
+#include "platform/desktop/LocalAds.h"
+#include "platform/desktop/LocalAnalytics.h"
+#include "platform/desktop/LocalExpansionFiles.h"
+#include "platform/desktop/LocalGameServices.h"
+#include "platform/desktop/LocalNotifications.h"
+
+namespace platform {
+
+void InstallDesktop(const DesktopOptions& options) {
+    const auto store = std::make_shared<DeviceStore>(options.dataDir);
+    const auto eventLog = std::make_shared<EventLog>(options.dataDir);
+    Services& services = Installed();
+    services.device = std::make_shared<DesktopDevice>(options, store);
+    services.http = std::make_shared<CurlHttp>();
+    services.ads = std::make_shared<LocalAds>();
+    services.analytics = std::make_shared<LocalAnalytics>(eventLog);
+    services.attribution = std::make_shared<LocalAttribution>(eventLog);
+    services.expansionFiles = std::make_shared<LocalExpansionFiles>();
+    services.gameServices = std::make_shared<LocalGameServices>(store);
+    services.notifications = std::make_shared<LocalNotifications>(store);
+}
+
+}  // namespace platform

@@ -1,0 +1,100 @@
+#include "platform/desktop/DesktopDevice.h"
+
+#include <array>
+#include <random>
+#include <thread>
+
+#include <fmt/core.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "engine/base/Log.h"
+#include "engine/render/Window.h"
+#include "engine/text/Strings.h"
+#include "engine/time/Clock.h"
+#include "platform/desktop/DeviceStore.h"
+
+namespace platform {
+namespace {
+
+using engine::Clock, engine::DateTime, engine::Log;
+
+void StartOpener(std::string url) {
+    std::string program = "xdg-open";
+    const std::array<char*, 3> arguments{program.data(), url.data(), nullptr};
+    pid_t child = 0;
+    if (posix_spawnp(&child, program.c_str(), nullptr, nullptr, arguments.data(), environ) != 0) {
+        Log::Warning("Nothing can be opened, because xdg-open is not installed");
+        return;
+    }
+    std::thread([child] { waitpid(child, nullptr, 0); }).detach();
+}
+
+}  // namespace
+
+DesktopDevice::DesktopDevice(DesktopOptions options, std::shared_ptr<DeviceStore> store)
+    : online(!options.offline), options_(std::move(options)), store_(std::move(store)), bootTime_(AnchorBoot()) {
+    if (!store_->Get("id").empty()) return;
+    std::random_device random;
+    store_->Set("id", fmt::format("{:08x}{:08x}{:08x}{:08x}", random(), random(), random(), random()));
+}
+
+// The system clock is believed once a boot; from then on only the uptime counts, in this run and in later ones.
+DateTime DesktopDevice::AnchorBoot() {
+    const std::vector<std::string> anchor = engine::Split(store_->Get("boot"), ' ');
+    const DateTime bySystemClock = Clock::UtcNow() - Clock::Uptime();
+    if (anchor.size() == 2 && !anchor[0].empty() && anchor[0] == Clock::BootID()) {
+        const DateTime stored{std::strtoll(anchor[1].c_str(), nullptr, 10)};
+        if (stored > DateTime::UnixEpoch() && stored < DateTime::From(9000, 1, 1)) return stored;
+    }
+    store_->Set("boot", fmt::format("{} {}", Clock::BootID(), bySystemClock.ticks));
+    return bySystemClock;
+}
+
+DateTime DesktopDevice::TrustedNow() {
+    return Clock::ToLocal(bootTime_ + Clock::Uptime());
+}
+
+Device::Runtime DesktopDevice::runtime() const {
+    if (options_.platform.empty()) return Runtime::Other;
+    if (options_.platform == "Editor") return Runtime::Editor;
+    return options_.platform == "iOS" ? Runtime::IPhone : Runtime::Android;
+}
+
+std::string DesktopDevice::model() const {
+    return options_.platform == "FireOS" ? "Amazon tablet on a Linux desktop" : "Linux desktop";
+}
+
+std::string DesktopDevice::uniqueID() const {
+    return store_->Get("id");
+}
+
+std::string DesktopDevice::appVersion() const {
+    return TROTWELL_VERSION;
+}
+
+void DesktopDevice::OpenURL(const std::string& url) {
+    if (!url.starts_with("https://") && !url.starts_with("http://") && !url.starts_with("mailto:")) {
+        Log::Error("Not a page or a mail address: " + url);
+    } else if (options_.simulated) {
+        openedURLs.push_back(url);
+    } else {
+        StartOpener(url);
+    }
+}
+
+void DesktopDevice::MoveToBackground() {
+    engine::Window::MinimizeAll();
+}
+
+void DesktopDevice::Quit() {
+    quitRequested = true;
+    engine::Window::CloseAll();
+}
+
+std::string DesktopDevice::GetCredential(const std::string& name) const {
+    return credentials_.contains(name) ? credentials_.at(name) : "";
+}
+
+}  // namespace platform
