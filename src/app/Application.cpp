@@ -9,8 +9,10 @@
 #include "engine/base/Random.h"
 #include "engine/scene/Camera.h"
 #include "engine/settings/Settings.h"
+#include "platform/desktop/Desktop.h"
 #include "platform/desktop/DesktopStore.h"
 #include "scenes/Scenes.h"
+#include "scenes/system/System.h"
 
 namespace app {
 namespace {
@@ -32,6 +34,9 @@ Application::Application(Options options) : options_(std::move(options)) {
     Random::Seed(options_.seed ? *options_.seed : std::random_device()());
     Screen::SetWindow(options_.width, options_.height);
     Screen::SetDpi(options_.dpi);
+    platform::InstallDesktop({options_.dataDir, options_.cloudDir, options_.platform, options_.offline,
+                              options_.developer, options_.now.has_value()});
+    scenes::InstallSystemScreens();
     platform::Store::installed = std::make_shared<platform::DesktopStore>();
     scenes::RegisterScenes();
 }
@@ -39,6 +44,7 @@ Application::Application(Options options) : options_(std::move(options)) {
 Application::~Application() {
     engine::Engine::Quit();
     Settings::Close();
+    platform::Installed() = {};
 }
 
 void Application::Start() {

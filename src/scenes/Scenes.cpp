@@ -3,6 +3,7 @@
 #include "engine/audio/AudioSource.h"
 #include "scenes/meta/Meta.h"
 #include "scenes/race/RaceScene.h"
+#include "scenes/system/System.h"
 #include "toolkit/HapticFeedbackController.h"
 #include "toolkit/sound/SoundHandlerIOS.h"
 #include "toolkit/sound/SoundManager.h"
@@ -26,6 +27,7 @@ void AddPersistentObjects(Object& root) {
     if (SoundManager::instance) return;
     Instantiate(BuildSoundManager, root);
     root.AddChild("HapticFeedbackController").Add<HapticFeedbackController>();
+    AddServices(root);
     AddStore(root);
 }
 

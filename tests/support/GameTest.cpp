@@ -9,6 +9,7 @@
 #include "engine/Engine.h"
 #include "engine/text/Strings.h"
 #include "engine/time/Time.h"
+#include "platform/desktop/Desktop.h"
 
 namespace {
 
@@ -28,6 +29,7 @@ int CountContaining(const std::vector<std::string>& lines, std::string_view part
 
 EngineTest::EngineTest() : folder_(MakeFolder()), clock_(DateTime::From(2026, 3, 2, 10)) {
     Clock::SetSource(&clock_);
+    platform::InstallDesktop({.simulated = true});
     Log::SetSink([this](Log::Level level, std::string_view line) {
         lines_.emplace_back(line);
         if (level == Log::Level::Error) errors_.emplace_back(line);

@@ -7,7 +7,7 @@
 
 // Every test runs in a process of its own, so static state needs no reset.
 
-// The engine alone, with no scene and the settings in memory: for rules and single components.
+// The engine alone, with no scene, and the settings and the platform in memory: for rules and single components.
 // A logged error fails the test unless it was expected.
 class EngineTest : public testing::Test {
 protected:

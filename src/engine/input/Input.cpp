@@ -44,17 +44,32 @@ struct Loose {
 
 Key pointer, back;
 Loose current, fed;
+int captures = 0;
+
+bool Hears(Input::Reader reader) {
+    return captures == 0 || reader == Input::Reader::System;
+}
 
 }  // namespace
+
+void Input::BeginCapture() {
+    ++captures;
+}
+
+// The press that ended the capture is used up; a quick one would otherwise still count for the rest of this frame.
+void Input::EndCapture() {
+    --captures;
+    pointer.wentDown = back.wentDown = false;
+}
 
 Vec2 Input::pointerPosition() {
     return current.position;
 }
-bool Input::pointerHeld() {
-    return pointer.held || pointer.wentDown;
+bool Input::pointerHeld(Reader reader) {
+    return Hears(reader) && (pointer.held || pointer.wentDown);
 }
-bool Input::pointerWentDown() {
-    return pointer.wentDown;
+bool Input::pointerWentDown(Reader reader) {
+    return Hears(reader) && pointer.wentDown;
 }
 bool Input::pointerWentUp() {
     return pointer.wentUp;
@@ -62,11 +77,11 @@ bool Input::pointerWentUp() {
 float Input::wheel() {
     return current.wheel;
 }
-bool Input::backHeld() {
-    return back.held || back.wentDown;
+bool Input::backHeld(Reader reader) {
+    return Hears(reader) && (back.held || back.wentDown);
 }
-bool Input::backWentDown() {
-    return back.wentDown;
+bool Input::backWentDown(Reader reader) {
+    return Hears(reader) && back.wentDown;
 }
 bool Input::backWentUp() {
     return back.wentUp;

@@ -180,6 +180,11 @@ void Window::SavePng(const std::string& path) {
     renderer_->SavePng(path);
 }
 
+void Window::CloseAll() {
+    SDL_Event quit{.type = SDL_QUIT};
+    if (onScreen) SDL_PushEvent(&quit);
+}
+
 void Window::MinimizeAll() {
     if (onScreen) SDL_MinimizeWindow(onScreen);
 }

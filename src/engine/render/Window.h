@@ -42,6 +42,8 @@ public:
     void SavePng(const std::string& path);
 
     static void MinimizeAll();
+    // As if the player had closed it.
+    static void CloseAll();
 
 private:
     void Handle(const SDL_Event& event);

@@ -81,8 +81,8 @@ void EndPress() {
 }  // namespace
 
 void PointerRouter::Route() {
-    if (Input::pointerWentDown()) BeginPress();
-    if (Input::pointerHeld() || Input::pointerWentUp()) FollowPress();
+    if (Input::pointerWentDown(Input::Reader::System)) BeginPress();
+    if (Input::pointerHeld(Input::Reader::System) || Input::pointerWentUp()) FollowPress();
     if (Input::pointerWentUp()) EndPress();
     if (Input::wheel() == 0) return;
     if (auto* scrollView = HandlerOf<ScrollView>(TargetUnderPointer())) scrollView->TurnWheel(Input::wheel());
