@@ -21,6 +21,7 @@ public:
     enum class Move { Match, Draw, NotRewindable, PowerupSelected };
 
     static constexpr std::string_view kObjectName = "GameCore";
+    static constexpr int kPayingStreak = 5;  // the shortest that pays coins
 
     static inline int levelID = 1;
     static inline int lastLevelID = -1;
@@ -103,9 +104,12 @@ public:
     void Update() override;
 
 private:
+    static constexpr int kHintTurns = 6;
+
     int LevelNumber() const;  // counted from 1 on a bonus level too
     static Vec3 OnOverlay(Vec3 worldPosition);
     Sequence StockCardsMoving(float duration);
+    void FollowStock(float duration);  // with the stock counter
     void NoteRetry();
     void ArmChallenge();
     void BeginTutorial();
@@ -179,8 +183,8 @@ private:
     void LevelCompleted();
     void ShowResult();
     void HandleLevelDone();
-    void ReportLevelDone();
-    void HandOverToMap();
+    void ReportLevelDone() const;
+    void HandOverToMap() const;
 
     Ref<GameUI> gameUI;
     Ref<LevelLayouts> levelLayouts;
@@ -202,5 +206,5 @@ private:
 
     bool coinFromStackAnimFinished = false, fireworkAnimFinished = false, levelIsCompleted = false;
     bool willShowChallengePopupInGame = false, willShowGameOverAfterChallenge = false;
-    SequenceHandle ShowGameOverWithDelay, ShowChallengePopupWithDelay;
+    SequenceHandle stockCardsMovingMethod, ShowGameOverWithDelay, ShowChallengePopupWithDelay;
 };

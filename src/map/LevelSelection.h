@@ -64,6 +64,7 @@ public:
     static inline int showUnlockAnimationForID = kNone;
     static inline int showChallengeCompletedAnimation = kNone;
     static inline int replayLevelWithID = kNone;
+    static inline bool justFinishedLastModule = false;
 
     // Sets those six to kNone.
     static void ResetHandOver();

@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "drive/Driver.h"
+#include "drive/TableView.h"
 #include "engine/settings/Settings.h"
 #include "engine/text/Strings.h"
 #include "engine/time/Time.h"
@@ -82,6 +83,20 @@ Json DescribeScreen(Driver& driver) {
             {"errors", Log::errorCount()}};
 }
 
+Json DescribePile(const std::vector<TableView::CardView>& pile) {
+    Json cards = Json::array();
+    for (const TableView::CardView& card : pile) {
+        cards.push_back({{"x", int(card.point.x)},
+                         {"y", int(card.point.y)},
+                         {"value", card.value},
+                         {"suit", card.suit},
+                         {"type", NameOf(card.type)},
+                         {"onTop", card.onTop},
+                         {"faceUp", card.faceUp}});
+    }
+    return cards;
+}
+
 Json ReadSetting(const std::string& key) {
     const std::optional<Settings::Value> value = Settings::Get(key);
     return {{"value", value ? std::visit([](const auto& held) { return Json(held); }, *value) : Json()}};
@@ -133,6 +148,10 @@ void LoadScene(Driver& driver, Arguments& arguments) {
     driver.Wait(2 * Time::kStep);
 }
 
+void Race(Driver& driver, Arguments& arguments) {
+    OpenRace(driver, arguments.Last(arguments.Integer("LEVEL_ID")));
+}
+
 void Set(Driver& /*driver*/, Arguments& arguments) {
     const std::string key = arguments.Word("KEY");
     Settings::Set(key, ToSetting(arguments.Rest("JSON")));
@@ -158,13 +177,28 @@ Json ShowScreen(Driver& driver, Arguments& arguments) {
     return DescribeScreen(driver);
 }
 
+Json ShowTable(Driver& driver, Arguments& arguments) {
+    arguments.End();
+    driver.Start();
+    const TableView table = TableView::Look();
+    return {{"levelID", table.levelID},
+            {"raceHasStarted", table.raceHasStarted},
+            {"inputEnabled", table.inputEnabled},
+            {"streak", table.streak},
+            {"medal", table.medal},
+            {"board", DescribePile(table.board)},
+            {"stock", DescribePile(table.stock)},
+            {"waste", DescribePile(table.waste)}};
+}
+
 // Actions answer {}; questions bring their own answer.
 const std::map<std::string, void (*)(Driver&, Arguments&)> kActions{
-    {"wait", Wait}, {"tap", Tap},         {"drag", Drag}, {"back", Back},       {"press", Press},
-    {"type", Type}, {"scene", LoadScene}, {"set", Set},   {"clock", MoveClock}, {"shot", Shot},
+    {"wait", Wait},       {"tap", Tap}, {"drag", Drag},       {"back", Back}, {"press", Press}, {"type", Type},
+    {"scene", LoadScene}, {"set", Set}, {"clock", MoveClock}, {"shot", Shot}, {"race", Race},
 };
 const std::map<std::string, Json (*)(Driver&, Arguments&)> kQuestions{
     {"screen", ShowScreen},
+    {"table", ShowTable},
     {"get", Get},
 };
 

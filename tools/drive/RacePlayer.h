@@ -1,12 +1,11 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "engine/Names.h"
 
 class Card;
-class GameCore;
-class GameUI;
 
 namespace drive {
 
@@ -31,11 +30,12 @@ public:
 
 private:
     void WaitUntil(const std::function<bool()>& condition, std::string_view what);
-    void ClearTheWay();
-    void UseTutorialHorseshoe();
-    bool Press(const engine::Component& control);
+    bool TryMove();
     bool TapCard(const Card& card);
-    void EndStuckRace();
+    bool ClearTheWay();
+    bool UseTutorialHorseshoe();
+    bool Press(const Button& button);
+    bool Press(const std::string& names);
 
     Driver& driver_;
 };
