@@ -12,3 +12,12 @@ void PopupMotion::FadeIn(Object& backdrop, float time, float alpha, float delay)
     ColorTool::SetAlpha(backdrop, 0);
     QLTween::FadeIn(backdrop, time, delay, QLTween::EaseType_linear, alpha);
 }
+
+void PopupMotion::Flare(Object& sunburst, float delay, float leavingTime) {
+    sunburst.SetActive(true);
+    sunburst.SetLocalScale(0);
+    QLTween::ScaleIn(sunburst, 0.5f, delay, QLTween::EaseType_easeOutQuad);
+    FadeIn(sunburst, 0.25f, 1, delay);
+    QLTween::ScaleOut(sunburst, leavingTime, delay + 1, QLTween::EaseType_easeInQuad);
+    QLTween::FadeOut(sunburst, leavingTime, delay + 1, QLTween::EaseType_linear, 0);
+}

@@ -10,4 +10,7 @@ void ScaleIn(Object& content, float time = 0.5f, float delay = 0);
 // From transparent to the given alpha, linearly.
 void FadeIn(Object& backdrop, float time, float alpha = 1, float delay = 0);
 
+// Rays that swell out of nothing, and a second later shrink away again.
+void Flare(Object& sunburst, float delay, float leavingTime);
+
 }  // namespace PopupMotion

@@ -7,6 +7,7 @@
 #include "meta/login/DailyRewardHandler.h"
 #include "profile/PlayerPrefsKeys.h"
 #include "toolkit/ColorTool.h"
+#include "toolkit/PopupMotion.h"
 #include "toolkit/QLTween.h"
 #include "toolkit/sound/SoundManager.h"
 
@@ -27,14 +28,7 @@ void NextBonusPanel::JumpAnimation(float delay) {
     QLTween::ScaleTo(object(), {1.3f, 1.3f, 1.3f, 0.25f, delay, QLTween::EaseType_easeInOutQuad, true});
     QLTween::ScaleIn(object(), 0.5f, delay + 0.25f, QLTween::EaseType_easeOutBack);
 
-    sunburst->SetActive(true);
-    sunburst->SetLocalScale(0);
-    ColorTool::SetAlpha(sunburst, 0);
-    QLTween::ScaleIn(sunburst, 0.5f, delay, QLTween::EaseType_easeOutQuad);
-    QLTween::FadeIn(sunburst, 0.25f, delay, QLTween::EaseType_linear, 1);
-    QLTween::ScaleOut(sunburst, 0.75f, delay + 1, QLTween::EaseType_easeInQuad);
-    QLTween::FadeOut(sunburst, 0.75f, delay + 1, QLTween::EaseType_linear, 0);
-
+    PopupMotion::Flare(sunburst, delay, 0.75f);
     SoundManager::instance->PlaySoundWithDelay(SoundManager::snd_crowd_good_large, delay);
     SoundManager::instance->PlaySoundWithDelay(SoundManager::snd_GetStar2, delay);
 }

@@ -20,3 +20,9 @@ public:
 protected:
     virtual std::string LabelFor(const std::string& text) const;
 };
+
+// The debug panels' switch, whose labels are shown as typed.
+class OnOffButtonDebug : public OnOffButton {
+protected:
+    std::string LabelFor(const std::string& text) const override { return text; }
+};

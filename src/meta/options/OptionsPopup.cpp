@@ -40,14 +40,6 @@ bool BackupIsOn() {
     return PlayFabHandler::instance && PlayFabHandler::instance->isLoggedIn;
 }
 
-void RefreshCoinsOnScreen() {
-    if (Object* map = Scene::Find("LevelSelection")) {
-        map->Get<LevelSelection>().UpdateCoins();
-    } else if (Object* race = Scene::Find("GameUICanvas_Camera")) {
-        race->Get<GameUI>().UpdateCoins();
-    }
-}
-
 }  // namespace
 
 void OptionsPopup::Show() {
@@ -93,17 +85,18 @@ void OptionsPopup::ShowSocialButtons(bool signedIn) {
 }
 
 void OptionsPopup::SoundButtonPressed() {
-    ToggleSound(PlayerPrefsKeys::OptionsSoundOn, soundButton);
+    Toggle(PlayerPrefsKeys::OptionsSoundOn, soundButton);
+    UpdateSoundSettings();
 }
 
 void OptionsPopup::MusicButtonPressed() {
-    ToggleSound(PlayerPrefsKeys::OptionsMusicOn, musicButton);
+    Toggle(PlayerPrefsKeys::OptionsMusicOn, musicButton);
+    UpdateSoundSettings();
 }
 
-void OptionsPopup::ToggleSound(std::string_view key, OnOffButton& button) {
+void OptionsPopup::Toggle(std::string_view key, OnOffButton& button) const {
     if (playButtonSound) PlayButtonSound();
     Flip(key, button);
-    UpdateSoundSettings();
 }
 
 void OptionsPopup::UpdateSoundSettings() {
@@ -210,4 +203,12 @@ std::string OptionsPopup::MyEscapeURL(std::string_view text) {
         escaped += plain ? std::string(1, char(byte)) : fmt::format("%{:02X}", byte);
     }
     return escaped;
+}
+
+void OptionsPopup::RefreshCoinsOnScreen() {
+    if (Object* map = Scene::Find("LevelSelection")) {
+        map->Get<LevelSelection>().UpdateCoins();
+    } else if (Object* race = Scene::Find("GameUICanvas_Camera")) {
+        race->Get<GameUI>().UpdateCoins();
+    }
 }

@@ -95,6 +95,7 @@ OptionsPopup& AddOptionsPopup(Object& canvas) {
     popup.backupButton = AddSwitch(popup, content, "backup", "icons/cloud", -128, &OptionsPopup::BackupButtonPressed);
     AddLinks(popup, content);
     AddAccounts(popup, content);
+    meta::AddDebugPanels(popup);
     popup.coinTemplate = BurstingCoin();
     return popup;
 }

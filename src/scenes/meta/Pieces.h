@@ -4,6 +4,7 @@
 
 class CoinShop;
 class GlobalStoreHandler;
+class OptionsPopup;
 class PackPopup;
 class Subscription;
 class SubscriptionPromoPopup;
@@ -32,6 +33,7 @@ std::vector<Item> ItemsOf(std::string_view productID);
 // A wide tile with the item's picture, count and name.
 Object& ItemTile(Object& parent, const Item& item, const Place& place);
 
+void AddDebugPanels(OptionsPopup& popup);
 CoinShop& AddCoinShop(Object& canvas, GlobalStoreHandler& router);
 PackPopup& AddPackPopup(Object& canvas, std::string_view productID);
 Subscription& AddClubPlans(Object& canvas);
