@@ -30,10 +30,6 @@ constexpr int kCoinIcons = 30;
 constexpr float kClaimSeconds = 1.5f, kMaxLevelSeconds = 5, kLevelUpSeconds = 9;
 constexpr float kScaleOutSeconds = 0.5f;
 
-int PlayerLevel() {
-    return Settings::GetInt(PlayerPrefsKeys::PlayerLevel);
-}
-
 int Progress() {
     return Settings::GetInt(PlayerPrefsKeys::DailyRewardProgress);
 }
@@ -103,7 +99,7 @@ void LoginRewardPopup::ShowDays(bool claimable) {
 }
 
 void LoginRewardPopup::SetRewardText() {
-    const auto rewards = DailyRewardHandler::GetRewardIntsForLevel(PlayerLevel());
+    const auto rewards = DailyRewardHandler::GetRewardIntsForLevel(UserData::GetJockeyLevel());
     for (int day = 1; day <= kDays; ++day) {
         const char* term = day == kRewindDay      ? "dailyBonus_text_xFreeRewind"
                            : day == kMoreCardsDay ? "dailyBonus_text_xFreePlus5"
@@ -116,21 +112,21 @@ void LoginRewardPopup::SetRewardText() {
 }
 
 void LoginRewardPopup::SetupCurrentLevelPanel() {
-    DescribeLevel(PlayerLevel(), currLevelText, currLevelStreakBonusText);
+    DescribeLevel(UserData::GetJockeyLevel(), currLevelText, currLevelStreakBonusText);
     currLevelHorse->Get<LevelImageSwitcher>().UpdateImage();
     for (const auto& badge : {playerPositionMarkerIcon, travelLeftIcon, travelRightIcon, horseMedal1, horseMedal2}) {
         if (badge) badge->UpdateImage();
     }
-    const bool highest = PlayerLevel() >= DailyRewardHandler::maxPlayerLevel;
+    const bool highest = UserData::GetJockeyLevel() >= DailyRewardHandler::maxPlayerLevel;
     currLevelArrow->SetActive(!highest);
     currLevelMaxText->SetText(engine::Translate(highest ? "dailyBonus_text_currentMax" : "dailyBonus_text_current"));
 }
 
 void LoginRewardPopup::SetupNextLevelPanel() {
-    const bool highest = PlayerLevel() >= DailyRewardHandler::maxPlayerLevel;
+    const bool highest = UserData::GetJockeyLevel() >= DailyRewardHandler::maxPlayerLevel;
     if (!highest) {
         nextLevelHorse->Get<LevelImageSwitcher>().UpdateImage();
-        DescribeLevel(PlayerLevel() + 1, nextLevelText, nextLevelStreakBonusText);
+        DescribeLevel(UserData::GetJockeyLevel() + 1, nextLevelText, nextLevelStreakBonusText);
     }
     maxLevelPanel->SetActive(highest);
     nextLevelPanel->SetActive(!highest);
@@ -177,7 +173,7 @@ void LoginRewardPopup::ClaimButtonPressed() {
 }
 
 float LoginRewardPopup::PayReward(int day) {
-    const int amount = DailyRewardHandler::GetRewardIntsForLevel(PlayerLevel()).at(day - 1);
+    const int amount = DailyRewardHandler::GetRewardIntsForLevel(UserData::GetJockeyLevel()).at(day - 1);
     if (day == kRewindDay) {
         PayItems(day, PlayerPrefsKeys::PurchasedRewinds, amount);
         return kClaimSeconds;
@@ -189,7 +185,7 @@ float LoginRewardPopup::PayReward(int day) {
 
     PayItems(day, PlayerPrefsKeys::PurchasedMoreCards, amount);
     Settings::SetInt(PlayerPrefsKeys::DailyRewardProgress, 0);
-    if (PlayerLevel() >= DailyRewardHandler::maxPlayerLevel) {
+    if (UserData::GetJockeyLevel() >= DailyRewardHandler::maxPlayerLevel) {
         ShowMaxLevelAnimation();
         return kMaxLevelSeconds;
     }

@@ -1,11 +1,10 @@
 #include "meta/login/NextBonusPanel.h"
 
-#include "engine/settings/Settings.h"
 #include "engine/text/Strings.h"
 #include "engine/ui/Text.h"
 #include "map/LevelImageSwitcher.h"
 #include "meta/login/DailyRewardHandler.h"
-#include "profile/PlayerPrefsKeys.h"
+#include "profile/UserData.h"
 #include "toolkit/ColorTool.h"
 #include "toolkit/PopupMotion.h"
 #include "toolkit/QLTween.h"
@@ -14,7 +13,7 @@
 void NextBonusPanel::Init() {
     sunburst->SetActive(false);
     imageSwitcherNextLevel->UpdateImage();
-    const int level = Settings::GetInt(PlayerPrefsKeys::PlayerLevel);
+    const int level = UserData::GetJockeyLevel();
     const bool highest = level >= DailyRewardHandler::maxPlayerLevel;
     nextLevelContentHolder->SetActive(!highest);
     maxLevelContentHolder->SetActive(highest);

@@ -1,9 +1,8 @@
 #include "meta/login/ObjectSwitcher.h"
 
-#include "engine/settings/Settings.h"
-#include "profile/PlayerPrefsKeys.h"
+#include "profile/UserData.h"
 
 void ObjectSwitcher::UpdateObject() {
     for (Object& each : objects) each.SetActive(false);
-    objects.at(Settings::GetInt(PlayerPrefsKeys::PlayerLevel) - 1)->SetActive(true);
+    objects.at(UserData::GetJockeyLevel() - 1)->SetActive(true);
 }

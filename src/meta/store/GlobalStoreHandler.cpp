@@ -179,6 +179,8 @@ void GlobalStoreHandler::OnPurchased(const platform::StoreEvent& event) {
 
 void GlobalStoreHandler::OnGrant(const std::string& id) {
     PurchaseHandlerEngine::RewardItems(id);
+    // The button of a timed pack leaves the map as soon as the pack is bought.
+    if (LevelSelection::instance) LevelSelection::instance->CheckBundleAvailability();
 }
 
 void GlobalStoreHandler::OnDeferred(const platform::StoreEvent& event) {
