@@ -28,8 +28,6 @@ public:
 
     // Starts the wait for the next check, and plans its reminder.
     static void SetTimer();
-    // The reminder alone; nothing while notifications are switched off.
-    static void ScheduleReminder(int delayInSeconds);
     static int GetRemainingSeconds();
     static void FixTimeIssue();
 };

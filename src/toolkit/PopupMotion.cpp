@@ -21,3 +21,10 @@ void PopupMotion::Flare(Object& sunburst, float delay, float leavingTime) {
     QLTween::ScaleOut(sunburst, leavingTime, delay + 1, QLTween::EaseType_easeInQuad);
     QLTween::FadeOut(sunburst, leavingTime, delay + 1, QLTween::EaseType_linear, 0);
 }
+
+void PopupMotion::PopIn(Object& object, float fromScale, float time) {
+    if (object.activeSelf()) return;
+    object.SetActive(true);
+    object.SetLocalScale(fromScale);
+    QLTween::ScaleIn(object, time, 0, QLTween::EaseType_easeOutElastic);
+}

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <array>
-
 #include "engine/Names.h"
 
 class Fader;
@@ -43,10 +41,6 @@ public:
     Ref<Object> challengeGlow, challengeCheckmark, challengeRewardHolder1, challengeRewardHolder2;
     Ref<Text> challengeDescriptionText, challengeRewardText1, challengeRewardText2;
 
-    // Credits the coins of the stars that a level has just gained. The card table calls it in the frame in which it
-    // stores them; the counter on screen catches up as the result shows each star.
-    static void CreditStarCoins(int prevStars, int stars);
-
     // The preview at a level's start, or else its result.
     void Show(int levelID, bool levelStart);
     void Hide();
@@ -64,6 +58,7 @@ public:
 
 private:
     static constexpr int starsPerLevel = 3;
+    static const int starsPerTrack;
 
     int FullLevelID() const;
     Object& Star(int number) const;
@@ -79,7 +74,8 @@ private:
     void ShowResult();
     void ShowUnlockAnimation(int levelID, bool unlockPurse, int prevStars);
     void RevealMedal(int stars);
-    void RevealStar(int number, float delay, float coinsDelay, int trackStars);
+    void RevealStar(int number, float delay, int trackStars);
+    void PayStar(int number, float delay);
     void RevealButtons(bool unlockPurse, float delay);
     void LeaveForMap();
 
@@ -88,12 +84,16 @@ private:
     void ExplainSponsorship();
     void ClosePurseOverlay();
     void SwitchToSponsorshipState();
-    void ShowGetCoinsLabel(int amount, Vec3 position, bool purse);
+
+    void Credit(int amount);
     void ShowCreditedCoins(int amount, const Object& source, bool purse);
+    void ShowGetCoinsLabel(int amount, Vec3 position, bool purse);
+    void CountUpCreditedCoins();
 
     bool buttonPressed = false;
     int currentTrackID = 0;
     int currLevelID = 0;  // as shown: without the bonus offset
     bool isBonusLevel = false;
     bool levelIsReplayed = false;
+    int uncountedCoins = 0;  // credited, but not yet on the counter
 };

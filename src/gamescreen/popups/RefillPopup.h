@@ -41,6 +41,7 @@ public:
 private:
     RefillHorseshoe& Slot(int value) const;
     void SwitchRefill(bool on);
+    void RefillSwitchPressed(bool on);
     void ShowFullState(bool animated);
     void BuyRefill(int price);
     void Close();
@@ -50,9 +51,12 @@ private:
     void OnUnskippableVideoAdFinished();
     void HideLoadingScreen();
     void EndVideo();
+    void GrantFreeHorseshoe();
     void ShowFreeHorseshoe(int value);
 
     bool buttonPressed = false;
     bool doRefill = false;
     bool waitingForVideo = false;
+    bool rewardIsOurs = false;   // the last video was this popup's; its reward can come after it has closed
+    bool backKeyIsFree = false;  // released since this popup came to the front
 };

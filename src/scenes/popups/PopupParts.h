@@ -1,0 +1,24 @@
+#pragma once
+
+#include "scenes/kit/Kit.h"
+
+// What the builders of the popups around a level share.
+namespace scenes::popups {
+
+// A hidden object that covers the canvas.
+Object& HiddenPopup(Object& canvas, std::string name);
+// These popups fade their backdrops to an alpha of their own, so the pictures are opaque.
+Object& SolidDimmer(Object& parent, std::string name);
+PopupFrame Frame(Object& popup, std::string headline, Vec2 size);
+// The winner's enclosure, for prizes to stand in. Its sides are cropped to the place.
+Object& Stage(Object& parent, const Place& place);
+
+// A button with a glyph of icons/ at its left end.
+Button& GlyphButton(Object& parent, std::string name, std::string_view term, std::string_view glyph, Tone tone,
+                    const Place& place);
+// Gives the right half of a button to a coin and a price, and returns the price. Its parent holds both.
+Text& AddFee(Button& button, std::string holderName, std::string textName);
+// A trophy and how many of them, on a pill; the number's parent is the pill.
+Text& TrophyPill(Object& parent, std::string holderName, std::string textName, const Place& place);
+
+}  // namespace scenes::popups
