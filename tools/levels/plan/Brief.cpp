@@ -1,0 +1,103 @@
+#include "levels/plan/Brief.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+#include "levels/Dice.h"
+
+namespace levels {
+namespace {
+
+// The mean level of a track; those between two rows are interpolated.
+struct Stage {
+    int track;
+    double medalRate, goldRate, cards;
+};
+
+constexpr Stage kStages[] = {
+    {0, 0.985, 0.84, 20}, {1, 0.965, 0.72, 24}, {3, 0.94, 0.63, 26},
+    {9, 0.90, 0.53, 28},  {20, 0.84, 0.43, 30}, {33, 0.775, 0.33, 32},
+};
+
+// The main tracks that the two bonus tracks are as hard as.
+constexpr std::array<int, kBonusTracks> kBonusLikeTrack{4, 14};
+
+// Above 0 is harder than the track's mean: a gentle start, easy and hard in turn, and a breather before the final.
+constexpr std::array<double, kLevelsPerTrack> kRhythm{-1.0, 0.3,  -0.7, 0.6,  -0.5, 0.9,  -0.9, 0.5,  -0.4,
+                                                      0.9,  -0.8, 0.6,  -0.4, 1.0,  -0.6, 0.7,  -1.0, 0.8};
+
+// Each kind is met alone, and again two levels later, before it joins the others.
+constexpr std::pair<int, Kind> kDebuts[] = {
+    {10, Kind::Bomb}, {21, Kind::ExtraCards}, {31, Kind::StreakDoubler}, {41, Kind::Reveal}, {51, Kind::Shake},
+};
+constexpr int kFirstLevelWithTwoKinds = 73, kFirstLevelWithShownCards = 8;
+
+Stage StageOf(Slot slot) {
+    const int track = slot.isBonus() ? kBonusLikeTrack.at(slot.track() - kMainTracks) : slot.track();
+    const Stage* next = std::ranges::find_if(kStages, [&](Stage stage) { return stage.track >= std::max(track, 1); });
+    const Stage& last = *(next - 1);
+    const double share = static_cast<double>(track - last.track) / (next->track - last.track);
+    return {track, std::lerp(last.medalRate, next->medalRate, share), std::lerp(last.goldRate, next->goldRate, share),
+            std::lerp(last.cards, next->cards, share)};
+}
+
+// One of each kind in every main track, a third of the track apart. The map's icon tutorial points at level 7.
+std::optional<Kind> CollectibleOf(Slot slot) {
+    if (slot.isBonus()) return std::nullopt;
+    constexpr std::array kKinds{Kind::Coins, Kind::FreeWildCard, Kind::Sprint};
+    constexpr std::array kFirstTrack{7, 13, 16};
+    Dice dice(slot.track());
+    for (int i = 0; i < 3; ++i) {
+        const int place = slot.track() == 0 ? kFirstTrack.at(i) : 6 * i + dice.Between(2, 5);
+        if (place == slot.place()) return kKinds.at((i + slot.track()) % 3);
+    }
+    return std::nullopt;
+}
+
+std::vector<Kind> SpecialCardsOf(Slot slot, Dice& dice) {
+    const int level = slot.index + 1;
+    std::vector<Kind> known;
+    for (const auto& [debut, kind] : kDebuts) {
+        if (level == debut || level == debut + 2) return {kind};
+        if (level == debut + 1) return {};
+        if (level > debut) known.push_back(kind);
+    }
+    if (known.empty() || (!slot.isFinal() && !slot.isBonus() && dice.Below(100) >= 42)) return {};
+    std::vector<Kind> kinds{dice.From(known)};
+    if (level >= kFirstLevelWithTwoKinds && (slot.isFinal() || dice.OneIn(4))) {
+        std::erase(known, kinds.front());
+        kinds.push_back(dice.From(known));
+    }
+    return kinds;
+}
+
+}  // namespace
+
+Brief BriefFor(Slot slot) {
+    Dice dice(kLevels + slot.index);
+    const Stage stage = StageOf(slot);
+    const double beat = kRhythm.at(slot.place() - 1);
+    Brief brief{
+        .slot = slot,
+        .medalRate = stage.medalRate - beat * 0.25 * (1 - stage.medalRate),
+        .goldRate = stage.goldRate - beat * 0.09,
+        .cards = stage.cards + 2.5 * beat + (slot.isFinal() ? 3 : 0),
+        .mostLeftForGold = stage.track < 3 ? 0 : slot.isFinal() ? 3 : 2,
+        .specialCards = SpecialCardsOf(slot, dice),
+        .showsCoveredCards = slot.index + 1 >= kFirstLevelWithShownCards && dice.OneIn(3),
+        .goal = slot.isBonus() ? Goal{} : Goal::OfLevel(slot.number()),
+    };
+    if (stage.track == 0) {
+        // The first track grows from level to level more than it swings.
+        const double along = static_cast<double>(slot.place()) / kLevelsPerTrack - 0.5;
+        brief.goldRate = stage.goldRate - 0.2 * along - 0.04 * beat;
+        brief.cards = stage.cards + 9 * along + beat;
+    }
+    if (const std::optional<Kind> collectible = CollectibleOf(slot)) brief.specialCards.push_back(*collectible);
+    if (std::ranges::count(brief.specialCards, Kind::Reveal)) brief.showsCoveredCards = false;
+    if (brief.goal.test == Goal::Test::ClearBoard) brief.mostLeftForGold = 0;
+    return brief;
+}
+
+}  // namespace levels

@@ -1,0 +1,29 @@
+#include "levels/plan/Tutorial.h"
+
+#include <array>
+
+#include "levels/Slot.h"
+#include "levels/shapes/Stacking.h"
+
+namespace levels {
+
+// The tutorial turns up a 6 and then a 10, and has values for all but nine cards of the board.
+//
+// Its first run is 7 8 7 6 whichever 7 comes first, and frees no card, since no two of the four lie side by side. That
+// leaves 17 cards, 11 from bronze. The second run can only begin with the jack, and its second card brings the count
+// to 9, which ends the tutorial.
+LevelFile TutorialLevel() {
+    constexpr std::array kFrontRow{11, 7, 12, 8, 13, 7, 14, 6, 2};
+    constexpr double kPitch = 1.05;
+
+    LevelFile level{{.bronceCardsLeft = 6, .silverCardsLeft = 3, .goldCardsLeft = 0}, Slot{0}.name()};
+    level.cards = Stack(Peak(3, 0.75, kPitch).Repeated(4, 2 * kPitch)).value();
+    auto card = level.cards.end() - kFrontRow.size();
+    for (const int rank : kFrontRow) {
+        card->cardType = Kind::TutorialCard;
+        card++->tutorialValue = rank;
+    }
+    return level;
+}
+
+}  // namespace levels
