@@ -8,7 +8,7 @@
 #include "cardtable/CardRanks.h"
 #include "cardtable/GameCore.h"
 #include "cardtable/LevelBuilder.h"
-#include "cardtable/LevelEditor.h"
+#include "cardtable/editor/LevelEditor.h"
 #include "engine/base/Random.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Collider.h"

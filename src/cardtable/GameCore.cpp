@@ -7,7 +7,7 @@
 
 #include "cardtable/CardRanks.h"
 #include "cardtable/LevelBuilder.h"
-#include "cardtable/LevelEditor.h"
+#include "cardtable/editor/LevelEditor.h"
 #include "cardtable/LevelLayouts.h"
 #include "cardtable/TouchRayCaster.h"
 #include "challenges/ChallengeHandler.h"

@@ -7,7 +7,7 @@
 #include "cardtable/GameCore.h"
 #include "cardtable/LevelBuilder.h"
 #include "cardtable/LevelConfiguration.h"
-#include "cardtable/LevelEditor.h"
+#include "cardtable/editor/LevelEditor.h"
 #include "cardtable/LevelLayouts.h"
 #include "challenges/ChallengeHandler.h"
 #include "engine/base/Random.h"

@@ -17,6 +17,12 @@ public:
     bool OneIn(int count) { return Below(count) == 0; }
     double Fraction() { return Below(1 << 24) / double{1 << 24}; }
 
+    // A twentieth at a time, so that the same value comes up again.
+    double Around(double value, double spread) {
+        const int steps = static_cast<int>(spread * 20 + 0.5);
+        return value + Between(-steps, steps) / 20.0;
+    }
+
     template <typename T>
     T Pick(std::initializer_list<T> options) {
         return From(options);

@@ -1,9 +1,15 @@
+#include <filesystem>
 #include <iostream>
 #include <map>
 
 #include <CLI/CLI.hpp>
 #include <fmt/core.h>
 
+#include "cardtable/GameCore.h"
+#include "drive/Driver.h"
+#include "drive/RacePlayer.h"
+#include "drive/TableView.h"
+#include "levels/Editing.h"
 #include "levels/Files.h"
 #include "levels/Reports.h"
 #include "levels/plan/Planner.h"
@@ -14,7 +20,8 @@ using namespace levels;
 
 struct Arguments {
     std::string content = "content";
-    std::string file, name, operation;
+    std::string file, name, picture;
+    std::vector<std::string> operations;
     int track = 0, deals = 1000, card = 0, runs = 1;
 };
 
@@ -45,13 +52,53 @@ void PrintRates(const Arguments& arguments) {
 }
 
 void DrawTrack(const Arguments& arguments) {
-    WriteText(arguments.file, SheetOfTrack(ReadLevels(arguments.content), arguments.track - 1));
+    WriteText(arguments.picture, SheetOfTrack(ReadLevels(arguments.content), arguments.track - 1));
 }
 
 void DrawFamily(const Arguments& arguments) {
     const auto family = std::ranges::find(AllFamilies(), arguments.name, &Family::name);
     if (family == AllFamilies().end()) throw std::runtime_error("there is no family " + arguments.name);
-    WriteText(arguments.file, SheetOfFamily(*family));
+    WriteText(arguments.picture, SheetOfFamily(*family));
+}
+
+// A board is often unsound between two edits, so its faults are only pointed out.
+void EditCard(const Arguments& arguments) {
+    LevelFile level = ReadLevel(arguments.file);
+    for (const std::string& operation : arguments.operations) Edit(level, arguments.card, operation);
+    WriteText(arguments.file, level.Write());
+    for (const std::string& fault : CheckLevel(level)) fmt::print("note: {}\n", fault);
+}
+
+// Keeps the test player's progress away from a real player's.
+struct ScratchFolder {
+    std::string path = std::filesystem::temp_directory_path() / "trotwell-levels-XXXXXX";
+
+    ScratchFolder() {
+        if (!mkdtemp(path.data())) throw std::runtime_error("cannot make " + path);
+    }
+    ScratchFolder(const ScratchFolder&) = delete;
+    ~ScratchFolder() {
+        std::error_code ignored;
+        std::filesystem::remove_all(path, ignored);
+    }
+};
+
+void TestInGame(const Arguments& arguments) {
+    constexpr std::array kMedals{"no medal", "bronze", "silver", "gold"};
+    const LevelFile level = ReadLevel(arguments.file);
+    Log::SetSink([](Log::Level severity, std::string_view line) {
+        if (severity == Log::Level::Error) std::cerr << line << '\n';
+    });
+    const ScratchFolder folder;
+    drive::Driver driver({.dataDir = folder.path, .width = 1920, .height = 1080, .offline = true});
+    for (int run = 1; run <= arguments.runs; ++run) {
+        StartTestRace(driver, level);
+        drive::RacePlayer player(driver);
+        if (run == 1 && !arguments.picture.empty() && player.WaitForTurn()) driver.Shot(arguments.picture);
+        const int medal = player.PlayToEnd();
+        fmt::print("run {}: {}, {} cards left\n", run, kMedals.at(medal), drive::RunningRace()->board.size());
+    }
+    if (Log::errorCount() > 0) throw std::runtime_error("the game has logged errors");
 }
 
 void AddCommands(CLI::App& program, Arguments& arguments) {
@@ -69,11 +116,21 @@ void AddCommands(CLI::App& program, Arguments& arguments) {
 
     CLI::App* sheet = command("sheet", DrawTrack, "Draw a track's levels as an SVG picture");
     sheet->add_option("track", arguments.track, "35 and 36 are the bonus tracks")->required()->check(tracks);
-    sheet->add_option("picture", arguments.file)->required();
+    sheet->add_option("picture", arguments.picture)->required();
 
     CLI::App* family = command("family", DrawFamily, "Draw all designs of a shape family as an SVG picture");
     family->add_option("name", arguments.name)->required();
-    family->add_option("picture", arguments.file)->required();
+    family->add_option("picture", arguments.picture)->required();
+
+    CLI::App* edit = command("edit", EditCard, "Move, turn over or mirror one card of a level file");
+    edit->add_option("file", arguments.file)->required();
+    edit->add_option("card", arguments.card, "Counted from 0")->required();
+    edit->add_option("operations", arguments.operations)->required()->check(CLI::IsMember(EditOperations()));
+
+    CLI::App* test = command("test", TestInGame, "Have the honest player play a level file in the real game");
+    test->add_option("file", arguments.file)->required();
+    test->add_option("--runs", arguments.runs)->check(CLI::PositiveNumber)->capture_default_str();
+    test->add_option("--shot", arguments.picture, "Save a PNG picture of the first deal");
 }
 
 }  // namespace

@@ -83,7 +83,9 @@ bool PlaceSpecialCard(Board& board, Kind kind, Dice& dice) {
         const bool central = std::abs(board[card].x) < 0.02;
         const int blast = kind == Kind::Bomb ? CountOf(graph.children[card]) : 0;
         const double score = 1 + 2.0 * central + 1.5 * std::min(blast, 2) + Prominence(board, card) + dice.Fraction();
-        if (score > bestScore) std::tie(best, bestScore) = std::pair(card, score);
+        if (score <= bestScore) continue;
+        best = card;
+        bestScore = score;
     }
     if (best < 0) return false;
 

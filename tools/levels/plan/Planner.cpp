@@ -18,6 +18,9 @@ constexpr int kAuditionDeals = 200, kFinalDeals = 1200;
 // A family rests for this many levels at least.
 constexpr int kRest = 14;
 
+// Fewer free cards at the start make a slow race, which is welcome only now and then.
+constexpr int kComfortableOpening = 5;
+
 // The finals of the first tracks, which everybody sees. Later ones are chosen among the show pieces.
 constexpr std::string_view kFirstFinals[] = {"horseshoe", "cup", "peacock", "starting gate", "rosette", "horse"};
 
@@ -109,7 +112,8 @@ std::vector<Planner::Entry> Planner::Ranking(const Brief& brief) const {
             if (candidate.spent) continue;
             const Design& design = candidate.design;
             const double size = std::abs(static_cast<double>(design.board.size()) - brief.cards);
-            const double staleness = wear + 0.25 * std::pow(candidate.likeness, 3) + 0.008 * size;
+            const double narrowness = 0.03 * std::max(0, kComfortableOpening - design.openCards);
+            const double staleness = wear + 0.25 * std::pow(candidate.likeness, 3) + 0.008 * size + narrowness;
             const double gold = design.clearRate + lift * std::min(1 - design.clearRate, 1.5 * design.clearRate);
             const double excess = gold - brief.goldRate;
             // Too hard a board can be given grace; too easy a one cannot be helped.

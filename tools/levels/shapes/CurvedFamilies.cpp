@@ -18,12 +18,15 @@ Piece Ray(int count, double start, double step) {
 }
 
 Piece Fans(Dice& dice) {
-    const int count = dice.Between(4, 9), upper = dice.Between(1, 3), lower = dice.Between(2, 3);
-    const double radius = dice.Pick({1.5, 2.4}), spacing = dice.Pick({0.24, 0.33, 0.45});
-    const Relief relief = count % 2 && dice.OneIn(2) ? dice.Pick({Relief::Crest, Relief::Trough}) : Relief::Rising;
-    const Piece fan = Arc(count, radius, Degrees(spacing / radius), relief);
-    const double pitch = fan.Bounds().width() + dice.Pick({0.15, 0.5});
-    return fan.Repeated(upper, pitch).At(0, fan.Bounds().height() + 0.3) + fan.Repeated(lower, pitch);
+    const int count = dice.Between(4, 8), upper = dice.Between(1, 3), lower = dice.Between(2, 3);
+    const double radius = dice.Pick({1.5, 2.4}), spacing = dice.Pick({0.26, 0.35, 0.45}), gap = dice.Pick({0.15, 0.5});
+    const Piece side = Arc(count, radius, Degrees(spacing / radius), dice.Pick({Relief::Rising, Relief::Falling})).Centred();
+    const Piece middle = Arc(count < 6 ? 3 : 5, 3, 12, dice.Pick({Relief::Crest, Relief::Trough})).Centred();
+    const auto row = [&](int fans) {
+        const double inner = fans == 2 ? gap / 2 : middle.Bounds().right + gap;
+        return (fans == 2 ? Piece{} : middle) + (fans == 1 ? Piece{} : side.At(inner + side.Bounds().right, 0).Mirrored());
+    };
+    return row(upper).At(0, middle.Bounds().height() + 0.3) + row(lower);
 }
 
 Piece Peacock(Dice& dice) {
@@ -76,17 +79,6 @@ Piece Rings(Dice& dice) {
     return Arranged(dice, ring + Column(middle));
 }
 
-Piece Wheel(Dice& dice) {
-    const int spokes = dice.Pick({4, 6, 6}), length = dice.Between(2, 5);
-    const double start = spokes == 4 ? 1.18 : 1.52, step = dice.Pick({0.22, 0.3, 0.45}), turn = dice.Pick({38.0, 50.0});
-    const Piece spoke = EitherWay(dice, Ray(length, start, step));
-    // The table is low and wide, so the level spokes are the long ones.
-    const Piece slanted = spoke.Turned(spokes == 4 ? -45 : -turn + 14);
-    Piece wheel = (slanted + slanted.UpsideDown()).Mirrored();
-    if (spokes == 6) wheel += Line(length + 2, {step + 0.1, 0}).At(start + 0.1, 0).Mirrored();
-    return Arranged(dice, wheel + (dice.OneIn(3) ? Piece{} : Single().Raised(9)));
-}
-
 Piece Windmills(Dice& dice) {
     const int sails = dice.Between(4, 5), length = dice.Between(3, 5);
     const double start = dice.Pick({1.45, 1.6, 1.75}), sweep = dice.Pick({9.0, 13.0, 18.0}), turn = dice.Pick({0.0, 20.0, 45.0});
@@ -99,15 +91,15 @@ Piece Flowers(Dice& dice) {
     const Piece petal = Single().Leaning(-lean).At(reach, rise);
     Piece flower = Deepened(dice, (petal + petal.UpsideDown()).Mirrored() + Single().Raised(1));
     flower += Line(dice.Pick({0, 2, 3, 4}), {0, -0.28}).At(0, -2.2).Raised(-9);
-    const double pitch = dice.Pick({2.8, 3.1, 3.4}), lift = dice.Pick({0.0, 1.0, -1.0, 1.7, -1.7});
-    if (dice.OneIn(3)) return Arranged(dice, flower);
+    const double pitch = dice.Pick({2.8, 3.1, 3.45}), lift = dice.Pick({0.0, 0.6, -0.6, 1.1, -1.1, 1.6, -1.6});
+    
     return flower.At(0, lift) + flower.At(pitch, 0).Mirrored();
 }
 
 Piece Waves(Dice& dice) {
     const int count = Odd(dice, 13, 19), lines = dice.Between(1, 2);
     const double height = dice.Pick({0.35, 0.5, 0.65, -0.35, -0.5, -0.65}), crests = dice.Pick({1.0, 1.5, 2.0});
-    const Facing facing = dice.Pick({Facing::Across, Facing::Across, Facing::Upright});
+    const Facing facing = dice.Pick({Facing::Across, Facing::Across, Facing::Across, Facing::Upright});
     std::vector<Point> points;
     for (int i = -12; i <= 12; ++i) {
         points.push_back({i * 0.36, height * (lines == 1 ? 2 : 1) * std::cos(Radians(i * 15 * crests))});
@@ -119,11 +111,13 @@ Piece Waves(Dice& dice) {
 Piece Spirals(Dice& dice) {
     const int count = dice.Between(9, 19);
     const double sweep = dice.Pick({270.0, 300.0, 330.0, 360.0}), start = dice.Pick({0.0, 90.0, 180.0, 270.0});
+    const double radius = dice.Around(1.9, 0.25);
     const Facing facing = dice.Pick({Facing::Along, Facing::Across});
     std::vector<Point> points;
-    for (int i = 0; i <= 12; ++i) points.push_back(Rotate({0, 2.05 - sweep * i / 12 / 340}, start + sweep * i / 12));
+    for (int i = 0; i <= 12; ++i) points.push_back(Rotate({0, radius - sweep * i / 12 / 400}, start + sweep * i / 12));
     const Piece coil = Path(points, count, AnyRelief(dice), facing).Centred();
-    return coil.At(coil.Bounds().right + 0.15, 0).Mirrored();
+    const Piece stem = Column(dice.Pick({0, 5, 7}), 0.55);
+    return stem + coil.At(coil.Bounds().right + (stem.size() ? 0.55 : 0.15), 0).Mirrored();
 }
 
 Piece FigureOfEight(Dice& dice) {
@@ -211,7 +205,7 @@ std::vector<Family> CurvedFamilies() {
     return {
         {"fans", Fans},           {"peacock", Peacock, true}, {"rainbow", Rainbow, true},
         {"hammock", Hammock},     {"sunrise", Sunrise, true}, {"rings", Rings},
-        {"wheel", Wheel},         {"windmills", Windmills},   {"flowers", Flowers},
+                 {"windmills", Windmills},   {"flowers", Flowers},
         {"waves", Waves},         {"spirals", Spirals},       {"figure of eight", FigureOfEight, true},
         {"butterfly", Butterfly, true}, {"wings", Wings, true}, {"fountain", Fountain},
         {"heart", Heart},         {"scallops", Scallops},     {"palms", Palms},

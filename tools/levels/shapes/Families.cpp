@@ -13,7 +13,7 @@ Piece Above(const Piece& piece, double distance) {
 
 // Drawn for the right-hand side.
 Piece Flank(Dice& dice) {
-    switch (dice.Below(12)) {
+    switch (dice.Below(15)) {
         case 0: return Column(dice.Between(2, 5), dice.Pick({0.5, 0.7}));
         case 1: return Column(dice.Between(3, 4), 0.55).Turned(dice.Pick({-12, 12}));
         case 2: return Peak(dice.Between(2, 3));
@@ -24,7 +24,10 @@ Piece Flank(Dice& dice) {
         case 7: return Above(Column(dice.Between(2, 4), 0.3), 2.55);
         case 8: return Above(Peak(2), 2.4);
         case 9: return Above(Tiers({2, 1}), 2.4);
-        case 10: return Column(dice.Between(5, 6), 0.55).Leaning(-15);
+        case 10: return Column(dice.Between(4, 5), 0.55).Leaning(-15);
+        case 11: return Tiers({1, 1, 1, 2}, 0.55);
+        case 12: return Arc(5, 2, 8, Relief::Rising);
+        case 13: return Row(5, 0.6, Relief::Rising).Bent(5).Turned(-90).Leaning(90);
         default: return Above(Arc(3, 2.2, 15, Relief::Plaited), 2.2);
     }
 }

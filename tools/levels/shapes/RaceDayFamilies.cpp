@@ -33,27 +33,31 @@ Piece StartingGate(Dice& dice) {
 }
 
 Piece Rosette(Dice& dice) {
-    const int petals = dice.Pick({10, 12, 14}), tail = dice.Between(2, 3);
-    const double radius = 1 + 0.05 * dice.Below(9), splay = dice.Pick({30.0, 36.0, 42.0});
+    const int petals = dice.Pick({10, 12, 14}), tail = dice.Between(2, 4);
+    const double radius = dice.Around(1.5, 0.1), splay = dice.Pick({36.0, 42.0, 48.0, 54.0});
     const Piece frill = Arc(petals + 1, radius, 360.0 / petals, EvenRelief(dice));
-    const Piece ribbon = Line(tail, {0, -0.25}).At(0, -radius - dice.Pick({0.75, 0.95, 1.15})).Turned(splay);
+    const Piece ribbon = Line(tail, {0, -0.25}).At(0, -radius - dice.Around(0.85, 0.25)).Turned(splay);
     const Piece tails = dice.OneIn(2) ? ribbon.InsideOut().Raised(-9) : ribbon.Raised(10);
-    return Arranged(dice, frill + Single().Raised(20) + tails.Mirrored());
+    return Flanked(dice, frill + Single().Raised(20) + tails.Mirrored());
 }
 
 Piece Galloper(Dice& dice) {
-    const int body = dice.Pick({7, 9}), legs = dice.Between(3, 5), neck = dice.Between(2, 3), tail = dice.Between(2, 4);
-    const double back = dice.Pick({1.4, 1.6}), stride = dice.Pick({42.0, 52.0, 62.0});
-    // Limbs start from a joint and point down before they are turned.
+    const int body = dice.Pick({7, 9}), legs = dice.Between(3, 6), neck = dice.Between(2, 3), tail = dice.Between(2, 5);
+    const double back = dice.Around(1.6, 0.2), stride = dice.Pick({52.0, 60.0, 68.0});
+    const Point hip{back + dice.Around(0.6, 0.15), -dice.Around(0.85, 0.1)};
+    const Point withers{back + dice.Around(0.45, 0.15), dice.Around(0.85, 0.1)};
+    const Point dock{-back - dice.Around(0.85, 0.15), dice.Around(0.7, 0.1)};
+    const Point saddle{dice.Around(-0.1, 0.1), dice.Around(1.4, 0.15)};
+    // A limb starts at its joint, and points down before it is turned.
     const auto limb = [](int count, double length, double degrees, Point joint) {
         return Line(count, {0, -length / (count - 1)}).Turned(degrees).At(joint.x, joint.y).Raised(10);
     };
-    Piece horse = Row(body, 2 * back / (body - 1), dice.Pick({Relief::Trough, Relief::Dimple, Relief::Hollow}));
-    horse += limb(legs, 1.3, stride, {back + 0.55, -1.0}).Mirrored();
-    horse += limb(neck, 0.65, 148, {back + 0.45, 0.85});
-    horse += limb(2, 0.45, 58, {back + 1.35, 1.6}).Raised(10);
-    horse += limb(tail, 0.9, -78, {-back - 0.95, 0.65});
-    horse += limb(dice.Between(2, 3), 0.4, 140, {-0.1, 1.15});
+    Piece horse = Row(body, 2 * back / (body - 1), dice.Pick({Relief::Trough, Relief::Trough, Relief::Ripple}));
+    horse += limb(legs, 1.4, stride, hip).Mirrored();
+    horse += limb(neck, 0.6, 148, withers);
+    horse += limb(2, 0.45, 62, {withers.x + 0.9, withers.y + 0.7}).Raised(10);
+    horse += limb(tail, 1.0, -78, dock);
+    horse += limb(2, 0.3, 120, saddle);
     return dice.OneIn(3) ? horse.Reflected() : horse;
 }
 
