@@ -14,14 +14,10 @@ using Editor = EngineTest;
 TEST_F(Editor, EachButtonChangesItsCardAndNoOther) {
     const Placeholder card{.x = 1.25f, .y = 0.5f, .layer = 2, .angle = -15}, other{.x = -3};
     const std::pair<std::vector<std::string>, Placeholder> cases[] = {
-        {{"MoveUp"}, {1.25f, 0.5f, 3, -15}},
-        {{"MoveDown"}, {1.25f, 0.5f, 1, -15}},
-        {{"Left", "Up"}, {0.75f, 0.9f, 2, -15}},
-        {{"Right", "Down"}, {1.75f, 0.1f, 2, -15}},
-        {{"Flip"}, {1.25f, 0.5f, 2, -15, true}},
-        {{"Flip", "Flip"}, card},
-        {{"Mirror"}, {-1.25f, 0.5f, 2, 15}},
-        {{"Flip", "Mirror"}, {-1.25f, 0.5f, 2, 15, true}},
+        {{"MoveUp"}, {1.25f, 0.5f, 3, -15}},     {{"MoveDown"}, {1.25f, 0.5f, 1, -15}},
+        {{"Left", "Up"}, {0.75f, 0.9f, 2, -15}}, {{"Right", "Down"}, {1.75f, 0.1f, 2, -15}},
+        {{"Flip"}, {1.25f, 0.5f, 2, -15, true}}, {{"Flip", "Flip"}, card},
+        {{"Mirror"}, {-1.25f, 0.5f, 2, 15}},     {{"Flip", "Mirror"}, {-1.25f, 0.5f, 2, 15, true}},
     };
     for (const auto& [operations, expected] : cases) {
         LevelFile level{.cards = {other, card}};

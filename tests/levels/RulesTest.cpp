@@ -1,7 +1,6 @@
-#include "levels/Rules.h"
-
 #include <gmock/gmock.h>
 
+#include "levels/Rules.h"
 #include "levels/play/Trial.h"
 #include "levels/shapes/Stacking.h"
 
@@ -47,7 +46,8 @@ TEST(Rules, EachFaultIsFound) {
         {"bomb 17 frees a card that still looks covered",
          Adding({{-0.3f, 2, 0}, {0, 2, 1}, {-0.5f, 2, 2}, {.x = 0.7f, .y = 2, .layer = 2, .cardType = Kind::Bomb}})},
         {"flags do not match", [](LevelFile& level) { level.cards.at(0).cardType = Kind::Sprint; }},
-        {"more than one collectible", Adding({{.y = 2, .cardType = Kind::Coins}, {.x = 2, .y = 2, .cardType = Kind::Coins}})},
+        {"more than one collectible",
+         Adding({{.y = 2, .cardType = Kind::Coins}, {.x = 2, .y = 2, .cardType = Kind::Coins}})},
     };
     for (const auto& [fault, spoil] : cases) {
         LevelFile level = SoundLevel();

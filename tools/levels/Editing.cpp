@@ -23,8 +23,9 @@ namespace {
 using Buttons = LevelEditorCardButtons;
 
 const std::map<std::string, void (Buttons::*)()> kOperations = {
-    {"MoveUp", &Buttons::MoveUp}, {"MoveDown", &Buttons::MoveDown}, {"Left", &Buttons::Left},
-    {"Right", &Buttons::Right},   {"Up", &Buttons::Up},             {"Down", &Buttons::Down},
+    {"MoveUp", &Buttons::MoveUp}, {"MoveDown", &Buttons::MoveDown},
+    {"Left", &Buttons::Left},     {"Right", &Buttons::Right},
+    {"Up", &Buttons::Up},         {"Down", &Buttons::Down},
     {"Flip", &Buttons::Flip},     {"Mirror", &Buttons::Mirror},
 };
 
@@ -63,7 +64,8 @@ std::vector<std::string> EditOperations() {
 }
 
 void Edit(LevelFile& level, int card, const std::string& operation) {
-    if (card < 0 || card >= std::ssize(level.cards)) throw std::invalid_argument("there is no card " + std::to_string(card));
+    if (card < 0 || card >= std::ssize(level.cards))
+        throw std::invalid_argument("there is no card " + std::to_string(card));
     if (!kOperations.contains(operation)) throw std::invalid_argument("there is no operation " + operation);
 
     Object& layout = LevelLayout(level).Instantiate(Scene::root());

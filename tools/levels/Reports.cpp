@@ -28,7 +28,8 @@ std::string Medals(const LevelFile& level) {
 void CheckCollectibles(const std::vector<LevelFile>& levels, int track, Faults& faults) {
     const auto first = levels.begin() + track * kLevelsPerTrack;
     const int wanted = track < kMainTracks ? 1 : 0;
-    for (const auto flag : {&LevelFile::containsGoldCard, &LevelFile::containsWildCard, &LevelFile::containsSprintCard}) {
+    for (const auto flag :
+         {&LevelFile::containsGoldCard, &LevelFile::containsWildCard, &LevelFile::containsSprintCard}) {
         const auto count = std::ranges::count(first, first + kLevelsPerTrack, true, flag);
         if (count != wanted) faults.push_back(fmt::format("track {}: {} of one collectible card", track + 1, count));
     }
@@ -92,7 +93,8 @@ std::string SheetOfFamily(const Family& family) {
     std::ranges::stable_sort(designs, std::greater{}, &Design::clearRate);
     std::vector<SheetCell> cells;
     for (const Design& design : designs) {
-        cells.push_back({design.board, fmt::format("{} cards, {:.0f}% cleared", design.board.size(), 100 * design.clearRate)});
+        cells.push_back(
+            {design.board, fmt::format("{} cards, {:.0f}% cleared", design.board.size(), 100 * design.clearRate)});
     }
     return DrawSheet(cells, 10);
 }

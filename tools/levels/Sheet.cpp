@@ -16,7 +16,7 @@ struct Badge {
 };
 
 const std::map<Kind, Badge> kBadges = {
-    {Kind::Bomb, {"#22303c", "B"}},   {Kind::ExtraCards, {"#3aa655", "+"}},   {Kind::Reveal, {"#8a4fbf", "R"}},
+    {Kind::Bomb, {"#22303c", "B"}},   {Kind::ExtraCards, {"#3aa655", "+"}},    {Kind::Reveal, {"#8a4fbf", "R"}},
     {Kind::Shake, {"#d9772b", "H"}},  {Kind::StreakDoubler, {"#c8322b", "2"}}, {Kind::Coins, {"#d19a12", "$"}},
     {Kind::Sprint, {"#d19a12", "S"}}, {Kind::FreeWildCard, {"#d19a12", "W"}},
 };
@@ -24,20 +24,25 @@ const std::map<Kind, Badge> kBadges = {
 std::string DrawCard(const Placeholder& card, bool covered) {
     const auto badge = kBadges.find(card.cardType);
     const bool special = badge != kBadges.end(), showsFace = !covered || card.faceUp;
-    const std::string_view fill = special ? badge->second.color : !showsFace ? "#1f4f86" : covered ? "#d9d2c0" : "#fffaf0";
+    const std::string_view fill = special      ? badge->second.color
+                                  : !showsFace ? "#1f4f86"
+                                  : covered    ? "#d9d2c0"
+                                               : "#fffaf0";
     const bool light = showsFace && !special;
     return fmt::format(R"svg(<g transform="translate({} {}) rotate({})"><use href="#card" fill="{}" stroke="{}"/>)svg"
                        R"(<text x="-0.34" y="-0.24" font-size="0.46" fill="{}">{}</text></g>)",
                        card.x, -card.y, -card.angle, fill, light ? "#22303c" : "#fbf4e2", light ? "#c8322b" : "#fff",
-                       special ? badge->second.letter : showsFace ? "A" : "");
+                       special     ? badge->second.letter
+                       : showsFace ? "A"
+                                   : "");
 }
 
 std::string DrawCell(const SheetCell& cell) {
-    std::string svg = fmt::format(R"(<rect x="0.1" y="0.1" width="{}" height="{}" rx="0.2" fill="#3d8b4f"/>)"
-                                  R"(<text x="0.3" y="0.6" font-size="0.46" fill="#fff">{}</text>)"
-                                  R"svg(<g transform="translate({} {})">)svg",
-                                  kCellWidth - 0.2, kCellHeight - 0.2, cell.caption, kCellWidth / 2,
-                                  kCaptionHeight + kTable.top);
+    std::string svg =
+        fmt::format(R"(<rect x="0.1" y="0.1" width="{}" height="{}" rx="0.2" fill="#3d8b4f"/>)"
+                    R"(<text x="0.3" y="0.6" font-size="0.46" fill="#fff">{}</text>)"
+                    R"svg(<g transform="translate({} {})">)svg",
+                    kCellWidth - 0.2, kCellHeight - 0.2, cell.caption, kCellWidth / 2, kCaptionHeight + kTable.top);
     const CoverGraph graph(cell.board);
     std::vector<int> order(cell.board.size());
     std::iota(order.begin(), order.end(), 0);

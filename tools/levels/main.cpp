@@ -42,7 +42,8 @@ void Complain(const Faults& faults) {
 }
 
 void Check(const Arguments& arguments) {
-    Complain(arguments.file.empty() ? CheckLevels(ReadLevels(arguments.content)) : CheckLevel(ReadLevel(arguments.file)));
+    Complain(arguments.file.empty() ? CheckLevels(ReadLevels(arguments.content))
+                                    : CheckLevel(ReadLevel(arguments.file)));
 }
 
 void PrintRates(const Arguments& arguments) {
@@ -112,7 +113,9 @@ void AddCommands(CLI::App& program, Arguments& arguments) {
 
     CLI::App* rates = command("rates", PrintRates, "Print the honest player's medal rates, by track or for one track");
     rates->add_option("track", arguments.track, "35 and 36 are the bonus tracks")->check(tracks);
-    rates->add_option("--deals", arguments.deals, "For each level")->check(CLI::Range(1, 1000000))->capture_default_str();
+    rates->add_option("--deals", arguments.deals, "For each level")
+        ->check(CLI::Range(1, 1000000))
+        ->capture_default_str();
 
     CLI::App* sheet = command("sheet", DrawTrack, "Draw a track's levels as an SVG picture");
     sheet->add_option("track", arguments.track, "35 and 36 are the bonus tracks")->required()->check(tracks);

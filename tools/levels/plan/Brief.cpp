@@ -83,7 +83,9 @@ Brief BriefFor(Slot slot) {
         .medalRate = stage.medalRate - beat * 0.25 * (1 - stage.medalRate),
         .goldRate = stage.goldRate - beat * 0.09,
         .cards = stage.cards + 2.5 * beat + (slot.isFinal() ? 3 : 0),
-        .mostLeftForGold = stage.track < 3 ? 0 : slot.isFinal() ? 3 : 2,
+        .mostLeftForGold = stage.track < 3  ? 0
+                           : slot.isFinal() ? 3
+                                            : 2,
         .specialCards = SpecialCardsOf(slot, dice),
         .showsCoveredCards = slot.index + 1 >= kFirstLevelWithShownCards && dice.OneIn(3),
         .goal = slot.isBonus() ? Goal{} : Goal::OfLevel(slot.number()),

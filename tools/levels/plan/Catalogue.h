@@ -10,7 +10,7 @@ struct Design {
     Board board;
     std::vector<int> arrangement;
     int openCards = 0;
-    
+
     double clearRate = 0;  // of the plain board, from a few deals
 };
 

@@ -31,7 +31,8 @@ void SetMedals(LevelFile& level, const Trial& trial, const Brief& brief) {
     const int gold = Nearest(trial, brief.goldRate, 0, brief.mostLeftForGold, kMissPerCardOfGrace);
     // A bomb and what it takes must not carry the board over the whole of bronze.
     const int bronzeWidth = std::max(2, LargestBlast(level.cards) + 1);
-    const int bronze = Nearest(trial, brief.medalRate, gold + 1 + bronzeWidth, static_cast<int>(level.cards.size()) / 2);
+    const int bronze =
+        Nearest(trial, brief.medalRate, gold + 1 + bronzeWidth, static_cast<int>(level.cards.size()) / 2);
     level.goldCardsLeft = gold;
     level.silverCardsLeft = std::clamp((gold + bronze) / 2, gold + 1, bronze - bronzeWidth);
     level.bronceCardsLeft = bronze;

@@ -117,7 +117,8 @@ std::vector<Planner::Entry> Planner::Ranking(const Brief& brief) const {
             const double gold = design.clearRate + lift * std::min(1 - design.clearRate, 1.5 * design.clearRate);
             const double excess = gold - brief.goldRate;
             // Too hard a board can be given grace; too easy a one cannot be helped.
-            own.push_back({&candidate, staleness, excess > 0 || !brief.mostLeftForGold ? std::abs(excess) : -excess * 0.6});
+            own.push_back(
+                {&candidate, staleness, excess > 0 || !brief.mostLeftForGold ? std::abs(excess) : -excess * 0.6});
         }
         std::ranges::stable_sort(own, {}, [](const Entry& entry) { return entry.staleness + entry.guess; });
         // A shortlist should offer different families.

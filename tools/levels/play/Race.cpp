@@ -16,7 +16,6 @@ constexpr double kSecondsPerMove = 1.3;
 // Nobody follows more lines than this on a board that lies wholly face up.
 constexpr int kMostSearchSteps = 400;
 
-
 bool IsPlayedByRank(Kind kind) {
     return kind == Kind::Standard || kind == Kind::TutorialCard || kind == Kind::Coins || kind == Kind::StreakDoubler;
 }
@@ -86,7 +85,7 @@ CardSet Race::FreedBy(int card, CardSet left) const {
 
 Race::Choice Race::BestRun(int rank, CardSet left, CardSet free, const Progress& soFar, int best, int length) {
     Choice choice{best * kDeckSize + length};  // the goal counts before the length
-    int equals = 0;  // of runs that are equally good, any may be taken
+    int equals = 0;                            // of runs that are equally good, any may be taken
     if (++searchSteps > kMostSearchSteps) return choice;
     ForEach(Fitting(rank) & free, [&](int card) {
         Progress next = soFar;

@@ -20,18 +20,21 @@ Piece Ray(int count, double start, double step) {
 Piece Fans(Dice& dice) {
     const int count = dice.Between(4, 8), upper = dice.Between(1, 3), lower = dice.Between(2, 3);
     const double radius = dice.Pick({1.5, 2.4}), spacing = dice.Pick({0.26, 0.35, 0.45}), gap = dice.Pick({0.15, 0.5});
-    const Piece side = Arc(count, radius, Degrees(spacing / radius), dice.Pick({Relief::Rising, Relief::Falling})).Centred();
+    const Piece side =
+        Arc(count, radius, Degrees(spacing / radius), dice.Pick({Relief::Rising, Relief::Falling})).Centred();
     const Piece middle = Arc(count < 6 ? 3 : 5, 3, 12, dice.Pick({Relief::Crest, Relief::Trough})).Centred();
     const auto row = [&](int fans) {
         const double inner = fans == 2 ? gap / 2 : middle.Bounds().right + gap;
-        return (fans == 2 ? Piece{} : middle) + (fans == 1 ? Piece{} : side.At(inner + side.Bounds().right, 0).Mirrored());
+        return (fans == 2 ? Piece{} : middle) +
+               (fans == 1 ? Piece{} : side.At(inner + side.Bounds().right, 0).Mirrored());
     };
     return row(upper).At(0, middle.Bounds().height() + 0.3) + row(lower);
 }
 
 Piece Peacock(Dice& dice) {
     const int feathers = dice.Between(7, 11), rows = dice.Between(2, 4);
-    const double radius = dice.Pick({3.0, 3.5, 4.2}), step = dice.Pick({0.4, 0.55, 0.75}), pitch = dice.Pick({1.2, 1.3});
+    const double radius = dice.Pick({3.0, 3.5, 4.2}), step = dice.Pick({0.4, 0.55, 0.75}),
+                 pitch = dice.Pick({1.2, 1.3});
     std::vector<int> counts;
     for (int row = 0; row < rows; ++row) counts.push_back(feathers - row);
     const Piece tail = EitherWay(dice, Tiers(counts, step, pitch).At(0, (rows - 1) * step / 2).Bent(radius));
@@ -64,7 +67,7 @@ Piece Hammock(Dice& dice) {
 
 Piece Sunrise(Dice& dice) {
     const int rays = dice.Between(5, 9), length = dice.Between(2, 6);
- const double spread = dice.Pick({100.0, 130.0, 156.0}) / (rays - 1), step = dice.Pick({0.28, 0.4, 0.55});
+    const double spread = dice.Pick({100.0, 130.0, 156.0}) / (rays - 1), step = dice.Pick({0.28, 0.4, 0.55});
     const double start = 0.5 / std::tan(Radians(spread / 2)) + 0.7;
     const Piece glow = EitherWay(dice, Ray(length, start, step).InsideOut()).Fanned(rays, spread);
     const Piece sun = dice.Pick({Piece{}, Column(2, 0.4), Column(3, 0.3), Peak(2, 0.4), Row(3, 0.55)});
@@ -81,7 +84,8 @@ Piece Rings(Dice& dice) {
 
 Piece Windmills(Dice& dice) {
     const int sails = dice.Between(4, 5), length = dice.Between(3, 5);
-    const double start = dice.Pick({1.45, 1.6, 1.75}), sweep = dice.Pick({9.0, 13.0, 18.0}), turn = dice.Pick({0.0, 20.0, 45.0});
+    const double start = dice.Pick({1.45, 1.6, 1.75}), sweep = dice.Pick({9.0, 13.0, 18.0}),
+                 turn = dice.Pick({0.0, 20.0, 45.0});
     const Piece sail = Arc(length, start, sweep, Relief::Rising);
     return Arranged(dice, sail.Fanned(sails, 360.0 / sails).Turned(turn) + Single().Raised(9));
 }
@@ -92,7 +96,7 @@ Piece Flowers(Dice& dice) {
     Piece flower = Deepened(dice, (petal + petal.UpsideDown()).Mirrored() + Single().Raised(1));
     flower += Line(dice.Pick({0, 2, 3, 4}), {0, -0.28}).At(0, -2.2).Raised(-9);
     const double pitch = dice.Pick({2.8, 3.1, 3.45}), lift = dice.Pick({0.0, 0.6, -0.6, 1.1, -1.1, 1.6, -1.6});
-    
+
     return flower.At(0, lift) + flower.At(pitch, 0).Mirrored();
 }
 
@@ -123,8 +127,9 @@ Piece Spirals(Dice& dice) {
 Piece FigureOfEight(Dice& dice) {
     const int count = Odd(dice, 9, 17);
     const double width = dice.Pick({3.6, 3.9, 4.2, 4.35, 4.6}), height = dice.Pick({1.3, 1.45, 1.6, 1.72});
-    const std::vector<Point> loop{{0.75, 0.8}, {width * 0.6, height},  {width * 0.92, height * 0.62}, {width, 0},
-                                  {width * 0.92, -height * 0.62}, {width * 0.6, -height}, {0.75, -0.8}};
+    const std::vector<Point> loop{{0.75, 0.8}, {width * 0.6, height},          {width * 0.92, height * 0.62},
+                                  {width, 0},  {width * 0.92, -height * 0.62}, {width * 0.6, -height},
+                                  {0.75, -0.8}};
     const Relief relief = EvenRelief(dice);
     const Piece half = Path(loop, count, relief, dice.Pick({Facing::Upright, Facing::Across}));
     const Piece eye = Column(dice.Between(0, 1)).At(width * 0.58, 0);
@@ -136,7 +141,8 @@ Piece Butterfly(Dice& dice) {
     const double tilt = dice.Pick({55.0, 65.0, 75.0}), step = dice.Pick({0.35, 0.5, 0.65});
     const bool tipsOnTop = !dice.OneIn(3);
     const auto wing = [&] {
-        const auto rows = dice.Pick<std::vector<int>>({{1, 2}, {1, 2, 1}, {1, 1, 2, 2}, {1, 2, 2, 1}, {1, 2, 1, 2}, {1, 2, 1, 2, 1}});
+        const auto rows =
+            dice.Pick<std::vector<int>>({{1, 2}, {1, 2, 1}, {1, 1, 2, 2}, {1, 2, 2, 1}, {1, 2, 1, 2}, {1, 2, 1, 2, 1}});
         const Piece scales = Tiers(rows, step).UpsideDown().At(0, (rows.size() - 1) * step / 2);
         return tipsOnTop ? scales : scales.InsideOut();
     };
@@ -148,7 +154,8 @@ Piece Butterfly(Dice& dice) {
 
 Piece Wings(Dice& dice) {
     const int length = dice.Between(5, 7), shorter = dice.Between(1, 3);
-    const double radius = dice.Pick({-7.0, -10.0, 8.0}), spacing = dice.Pick({0.48, 0.56}), lift = dice.Pick({0.0, 10.0});
+    const double radius = dice.Pick({-7.0, -10.0, 8.0}), spacing = dice.Pick({0.48, 0.56}),
+                 lift = dice.Pick({0.0, 10.0});
     const Relief relief = AnyRelief(dice);
     const auto feathers = [&](int count) { return Line(count, {spacing, 0}, relief).Bent(radius).Turned(lift); };
     Piece wing = feathers(length) + feathers(length - shorter).At(0, -1.6);
@@ -177,8 +184,11 @@ Piece Heart(Dice& dice) {
 
 Piece Scallops(Dice& dice) {
     const int count = dice.Between(2, 3), rows = dice.Between(3, 4);
-    const double radius = dice.Pick({2.6, 3.5, 5.0}), step = dice.Pick({0.55, 0.7}), turn = dice.Pick({0.0, 15.0, -15.0});
-    const Piece shell = Deepened(dice, EitherWay(dice, Peak(rows, step, 1.08).UpsideDown().At(0, (rows - 1) * step / 2).Bent(radius))).Centred();
+    const double radius = dice.Pick({2.6, 3.5, 5.0}), step = dice.Pick({0.55, 0.7}),
+                 turn = dice.Pick({0.0, 15.0, -15.0});
+    const Piece shell =
+        Deepened(dice, EitherWay(dice, Peak(rows, step, 1.08).UpsideDown().At(0, (rows - 1) * step / 2).Bent(radius)))
+            .Centred();
     const Piece side = shell.Turned(turn).Centred();
     if (count == 2) return Flanked(dice, side.At(side.Bounds().right + 0.15, 0).Mirrored());
     return shell.At(0, dice.Pick({-1.2, 1.2})) + side.At(kTable.right - side.Bounds().right - 0.05, 0).Mirrored();
@@ -192,9 +202,11 @@ Piece Palms(Dice& dice) {
 }
 
 Piece Leaning(Dice& dice) {
-    const Piece pile = dice.Pick({Peak(3), Tiers({1, 2, 1}), Tiers({1, 2, 3, 2}), Tiers({2, 1, 2}), Tiers({2, 3, 2, 3})});
+    const Piece pile =
+        dice.Pick({Peak(3), Tiers({1, 2, 1}), Tiers({1, 2, 3, 2}), Tiers({2, 1, 2}), Tiers({2, 3, 2, 3})});
     const double tilt = dice.Pick({-35.0, -20.0, 20.0, 35.0});
-    const Piece middle = dice.Pick({Column(4), Tiers({1, 2, 1, 2}), Peak(3), Tiers({1, 2, 3, 2, 1}), Tiers({2, 1, 2, 1, 2})});
+    const Piece middle =
+        dice.Pick({Column(4), Tiers({1, 2, 1, 2}), Peak(3), Tiers({1, 2, 3, 2, 1}), Tiers({2, 1, 2, 1, 2})});
     const Piece side = Deepened(dice, pile).Turned(tilt).Centred();
     return Deepened(dice, middle) + side.At(middle.Bounds().right + side.Bounds().right + 0.1, 0).Mirrored();
 }
@@ -203,12 +215,23 @@ Piece Leaning(Dice& dice) {
 
 std::vector<Family> CurvedFamilies() {
     return {
-        {"fans", Fans},           {"peacock", Peacock, true}, {"rainbow", Rainbow, true},
-        {"hammock", Hammock},     {"sunrise", Sunrise, true}, {"rings", Rings},
-                 {"windmills", Windmills},   {"flowers", Flowers},
-        {"waves", Waves},         {"spirals", Spirals},       {"figure of eight", FigureOfEight, true},
-        {"butterfly", Butterfly, true}, {"wings", Wings, true}, {"fountain", Fountain},
-        {"heart", Heart},         {"scallops", Scallops},     {"palms", Palms},
+        {"fans", Fans},
+        {"peacock", Peacock, true},
+        {"rainbow", Rainbow, true},
+        {"hammock", Hammock},
+        {"sunrise", Sunrise, true},
+        {"rings", Rings},
+        {"windmills", Windmills},
+        {"flowers", Flowers},
+        {"waves", Waves},
+        {"spirals", Spirals},
+        {"figure of eight", FigureOfEight, true},
+        {"butterfly", Butterfly, true},
+        {"wings", Wings, true},
+        {"fountain", Fountain},
+        {"heart", Heart},
+        {"scallops", Scallops},
+        {"palms", Palms},
         {"leaning piles", Leaning},
     };
 }

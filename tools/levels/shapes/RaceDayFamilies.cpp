@@ -7,14 +7,20 @@ namespace {
 
 Piece Horseshoe(Dice& dice) {
     const int count = Odd(dice, 11, 19);
-    const double radius = dice.Pick({1.6, 1.75, 1.9}), sweep = dice.Pick({250.0, 275.0}), width = dice.Pick({0.9, 1.0, 1.15});
+    const double radius = dice.Pick({1.6, 1.75, 1.9}), sweep = dice.Pick({250.0, 275.0}),
+                 width = dice.Pick({0.9, 1.0, 1.15});
     const Piece shoe = Arc(count, radius, sweep / (count - 1), EvenRelief(dice)).Stretched(width, 1);
     return Arranged(dice, dice.OneIn(4) ? shoe : shoe.UpsideDown());
 }
 
 Piece Cup(Dice& dice) {
-    const auto rows = dice.Pick<std::vector<int>>(
-        {{3, 2, 1, 1, 2}, {3, 2, 1, 2, 3}, {3, 3, 2, 1, 2}, {4, 3, 2, 1, 1, 2}, {4, 3, 2, 1, 2, 3}, {4, 4, 3, 1, 1, 3}, {5, 4, 3, 2, 1, 2}});
+    const auto rows = dice.Pick<std::vector<int>>({{3, 2, 1, 1, 2},
+                                                   {3, 2, 1, 2, 3},
+                                                   {3, 3, 2, 1, 2},
+                                                   {4, 3, 2, 1, 1, 2},
+                                                   {4, 3, 2, 1, 2, 3},
+                                                   {4, 4, 3, 1, 1, 3},
+                                                   {5, 4, 3, 2, 1, 2}});
     const double step = rows.size() == 5 ? dice.Pick({0.74, 0.88}) : 0.715;
     Piece cup = Tiers(rows, step);
     const double rim = (rows.size() - 1) * step / 2, lean = dice.Pick({25.0, 40.0});
@@ -72,7 +78,8 @@ Piece Racecourse(Dice& dice) {
         half.push_back({length - width + bend.x, bend.y});
     }
     half.insert(half.end(), {{(length - width) / 2, -width}, {0, -width}});
-    const Piece infield = dice.Pick({Piece{}, Row(3, 0.6), Row(3, 1.1), Row(5, 0.6, Relief::Plaited), Row(4, 1.1), Row(7, 0.55)});
+    const Piece infield =
+        dice.Pick({Piece{}, Row(3, 0.6), Row(3, 1.1), Row(5, 0.6, Relief::Plaited), Row(4, 1.1), Row(7, 0.55)});
     return Path(half, count, relief, facing).Mirrored() + infield;
 }
 
@@ -87,11 +94,13 @@ Piece Hurdles(Dice& dice) {
 
 Piece Bunting(Dice& dice) {
     const int flags = dice.Between(3, 4), lines = dice.Between(1, 2);
-    const double radius = dice.Pick({9.0, 13.0, 20.0}), step = dice.Pick({0.45, 0.6}), side = dice.Pick({-1.0, -1.0, 1.0});
+    const double radius = dice.Pick({9.0, 13.0, 20.0}), step = dice.Pick({0.45, 0.6}),
+                 side = dice.Pick({-1.0, -1.0, 1.0});
     const Piece flag = Deepened(dice, lines == 1 ? Tiers({3, 2, 1}, step + 0.2) : Tiers({2, 1}, step - 0.1));
     const double pitch = flag.Bounds().width() + dice.Pick({0.25, 0.5});
     const Piece line = flag.Repeated(flags, pitch).Bent(side * radius);
-    if (lines == 1) return line + Row(dice.Pick({0, 5, 7}), 0.55, Relief::Trough).Bent(side * radius).At(0, -side * 2.55);
+    if (lines == 1)
+        return line + Row(dice.Pick({0, 5, 7}), 0.55, Relief::Trough).Bent(side * radius).At(0, -side * 2.55);
     return line + flag.Repeated(flags - dice.Between(0, 1), pitch).Bent(side * radius).At(0, 2.3);
 }
 
@@ -99,15 +108,19 @@ Piece Laurel(Dice& dice) {
     const int leaves = dice.Between(6, 10);
     const double width = dice.Pick({2.6, 3.2, 3.9}), lean = dice.Pick({0.0, 15.0});
     const Relief relief = AnyRelief(dice);
-    const Piece branch = Path({{0.95, -1.75}, {width * 0.75, -1.2}, {width, 0.2}, {width * 0.8, 1.65}}, leaves, relief, Facing::Along);
-    const Piece prize = dice.Pick({Tiers({1, 2, 1}), Peak(3), Tiers({3, 2, 1}).InsideOut(), Peak(2), Tiers({2, 3, 2}), Tiers({2, 1, 2})});
+    const Piece branch =
+        Path({{0.95, -1.75}, {width * 0.75, -1.2}, {width, 0.2}, {width * 0.8, 1.65}}, leaves, relief, Facing::Along);
+    const Piece prize = dice.Pick(
+        {Tiers({1, 2, 1}), Peak(3), Tiers({3, 2, 1}).InsideOut(), Peak(2), Tiers({2, 3, 2}), Tiers({2, 1, 2})});
     return Flanked(dice, branch.Leaning(lean).Mirrored() + prize.At(0, 0.6));
 }
 
 Piece Carrots(Dice& dice) {
-    const auto rows = dice.Pick<std::vector<int>>({{1, 1, 1}, {1, 1, 1, 1}, {1, 1, 1, 1, 1}, {2, 1, 1}, {2, 2, 1, 1}, {2, 2, 1, 1, 1}});
+    const auto rows = dice.Pick<std::vector<int>>(
+        {{1, 1, 1}, {1, 1, 1, 1}, {1, 1, 1, 1, 1}, {2, 1, 1}, {2, 2, 1, 1}, {2, 2, 1, 1, 1}});
     const Piece root = Tiers(rows, dice.Pick({0.5, 0.62})).InsideOut();
-    const Piece greens = dice.Pick({Arc(2, 1.7, 56, Relief::Rising).Upright().Stretched(0.75, 1).Bent(2.2), Arc(3, 1.9, 20, Relief::Plaited), Arc(3, 1.9, 20, Relief::Woven)});
+    const Piece greens = dice.Pick({Arc(2, 1.7, 56, Relief::Rising).Upright().Stretched(0.75, 1).Bent(2.2),
+                                    Arc(3, 1.9, 20, Relief::Plaited), Arc(3, 1.9, 20, Relief::Woven)});
     return Arranged(dice, root + greens.Centred().At(0, root.Bounds().top + 0.3).Raised(9));
 }
 
@@ -126,7 +139,8 @@ Piece Podium(Dice& dice) {
 
 Piece CrossedFlags(Dice& dice) {
     const int pole = dice.Between(2, 4);
-    const Piece cloth = dice.Pick({Tiers({3, 2, 3}, 0.5), Tiers({2, 3, 2}, 0.5), Tiers({3, 2, 3, 2, 3}, 0.3), Tiers({2, 2, 2, 2}, 0.35), Tiers({3, 3, 3}, 0.4), Tiers({2, 1, 2, 1, 2}, 0.3)});
+    const Piece cloth = dice.Pick({Tiers({3, 2, 3}, 0.5), Tiers({2, 3, 2}, 0.5), Tiers({3, 2, 3, 2, 3}, 0.3),
+                                   Tiers({2, 2, 2, 2}, 0.35), Tiers({3, 3, 3}, 0.4), Tiers({2, 1, 2, 1, 2}, 0.3)});
     const double tilt = dice.Pick({0.0, 10.0, 18.0}), apart = dice.Pick({0.6, 1.0});
     const Box box = cloth.Bounds();
     const Piece staff = Line(pole, {0, -0.55}).At(0, -0.3).Raised(-9).InsideOut();
@@ -135,7 +149,8 @@ Piece CrossedFlags(Dice& dice) {
 }
 
 Piece Parasols(Dice& dice) {
-    const auto rows = dice.Pick<std::vector<int>>({{2, 3}, {1, 2, 3}, {3, 4}, {2, 3, 4}, {1, 2, 3, 4}, {3, 4, 5}, {2, 3, 4, 5}, {3, 4, 5, 6}});
+    const auto rows = dice.Pick<std::vector<int>>(
+        {{2, 3}, {1, 2, 3}, {3, 4}, {2, 3, 4}, {1, 2, 3, 4}, {3, 4, 5}, {2, 3, 4, 5}, {3, 4, 5, 6}});
     const int pole = dice.Between(3, 5);
     const double radius = dice.Pick({3.5, 5.5}), tilt = dice.Pick({0.0, 0.0, 12.0});
     const Piece shade = Tiers(rows, 0.45, 1.2).At(0, (rows.size() - 1) * 0.225).Bent(radius);
@@ -149,10 +164,19 @@ Piece Parasols(Dice& dice) {
 
 std::vector<Family> RaceDayFamilies() {
     return {
-        {"horseshoe", Horseshoe, true}, {"cup", Cup, true},       {"starting gate", StartingGate, true},
-        {"rosette", Rosette, true},     {"racecourse", Racecourse, true}, {"hurdles", Hurdles}, {"horse", Galloper, true},
-        {"bunting", Bunting},           {"laurel", Laurel, true}, {"carrots", Carrots},
-        {"podium", Podium, true},       {"flags", CrossedFlags},  {"parasols", Parasols},
+        {"horseshoe", Horseshoe, true},
+        {"cup", Cup, true},
+        {"starting gate", StartingGate, true},
+        {"rosette", Rosette, true},
+        {"racecourse", Racecourse, true},
+        {"hurdles", Hurdles},
+        {"horse", Galloper, true},
+        {"bunting", Bunting},
+        {"laurel", Laurel, true},
+        {"carrots", Carrots},
+        {"podium", Podium, true},
+        {"flags", CrossedFlags},
+        {"parasols", Parasols},
     };
 }
 

@@ -160,7 +160,9 @@ Piece Braids(Dice& dice) {
 
 Piece Haystacks(Dice& dice) {
     const int upper = dice.Between(2, 5), fewer = dice.Between(-1, 1);
-    const Piece stack = dice.Pick({Peak(2), Tiers({2, 1}), Tiers({1, 2, 1}, 0.45), Tiers({1, 1, 2}, 0.45), Tiers({1, 2, 1, 2}, 0.32), Tiers({2, 1, 2}, 0.45), Tiers({1, 2, 2, 1}, 0.32), Peak(3, 0.45)});
+    const Piece stack =
+        dice.Pick({Peak(2), Tiers({2, 1}), Tiers({1, 2, 1}, 0.45), Tiers({1, 1, 2}, 0.45), Tiers({1, 2, 1, 2}, 0.32),
+                   Tiers({2, 1, 2}, 0.45), Tiers({1, 2, 2, 1}, 0.32), Peak(3, 0.45)});
     const double pitch = dice.Pick({2.05, 2.6, 3.4});
     return stack.Repeated(upper, pitch).At(0, 2.55) + stack.Repeated(upper - fewer, pitch);
 }
@@ -204,13 +206,11 @@ Piece Pines(Dice& dice) {
 
 std::vector<Family> StraightFamilies() {
     return {
-        {"peaks", Peaks},       {"mountains", Mountains, true}, {"pyramid", Pyramid},
-        {"funnels", Funnels},   {"teeth", Teeth},               {"diamonds", Diamonds},
-        {"hourglass", Hourglass}, {"columns", Columns},         {"wall", Wall},
-        {"staircases", Staircases}, {"chevrons", Chevrons},     {"zigzag", Zigzag},
-        {"ladders", Ladders},   {"crosses", Crosses},           {"herringbone", Herringbone},
-        {"braids", Braids},     {"haystacks", Haystacks},       {"shelves", Shelves},
-        {"bridge", Bridge, true}, {"pines", Pines},
+        {"peaks", Peaks},         {"mountains", Mountains, true}, {"pyramid", Pyramid},         {"funnels", Funnels},
+        {"teeth", Teeth},         {"diamonds", Diamonds},         {"hourglass", Hourglass},     {"columns", Columns},
+        {"wall", Wall},           {"staircases", Staircases},     {"chevrons", Chevrons},       {"zigzag", Zigzag},
+        {"ladders", Ladders},     {"crosses", Crosses},           {"herringbone", Herringbone}, {"braids", Braids},
+        {"haystacks", Haystacks}, {"shelves", Shelves},           {"bridge", Bridge, true},     {"pines", Pines},
     };
 }
 
