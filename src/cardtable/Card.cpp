@@ -100,7 +100,7 @@ void Card::InitSprites() {
 }
 
 void Card::Start() {
-    startPosition = object().position();
+    if (!slidesUnderStock) startPosition = object().position();
     if (IsStockCard() && isInitalStockCard) object().SetPosition(startPosition - Vec3{0, 5, 0});
     startRotation = startRotationFaceUp = object().eulerAngles();
     if (!isFaceUp) startRotationFaceUp.z = -startRotationFaceUp.z;

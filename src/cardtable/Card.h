@@ -143,7 +143,8 @@ private:
     Ref<LevelBuilder> levelBuilder;
     Ref<Object> firework, shadow;
     Vec3 wastePilePosition;
-    float tilt = 0;  // at home, in degrees counter-clockwise on screen, whichever side is up
+    float tilt = 0;                 // at home, in degrees counter-clockwise on screen, whichever side is up
+    bool slidesUnderStock = false;  // so it is not at home when it starts
     bool doFlipFaceUp = false, doFlipFaceDown = false;
     float currentRotationSpeed = stdRotationSpeed;
     float highestCardY = 0;

@@ -319,6 +319,7 @@ void Card::ShowAddToStockAnimation(int index, int /*amount*/, const std::vector<
     // The bottom card may itself be on its way home.
     const Vec3 bottom = stock.at(0)->startPosition;
     startPosition = {bottom.x - LevelBuilder::stockCardsOffset, object().position().y, bottom.z + kLayerStep};
+    slidesUnderStock = true;
     object().SetPosition(startPosition);
     FlyInSides(0.1f * float(index));
 }

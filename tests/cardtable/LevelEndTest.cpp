@@ -19,9 +19,16 @@ protected:
 
     double SecondsUntilTheResult() {
         const double start = Time::time();
-        WaitUntil(ResultIsOpen, "the result");
+        WaitUntil(
+            [this] {
+                if (!ResultIsOpen()) coinsBeforeTheResult = UserData::coins;
+                return ResultIsOpen();
+            },
+            "the result");
         return Time::time() - start;
     }
+
+    int coinsBeforeTheResult = 0;  // which pays for the stars
 };
 
 TEST_F(LevelEnd, AClearedBoardPaysTheStreakTheStockAndTheFireworksBeforeTheResult) {
@@ -37,7 +44,7 @@ TEST_F(LevelEnd, AClearedBoardPaysTheStreakTheStockAndTheFireworksBeforeTheResul
         EXPECT_NEAR(SecondsUntilTheResult(), seconds, 0.06);
         EXPECT_EQ(Settings::GetInt(PlayerPrefsKeys::LevelsUntilSpecialCard),
                   1000 - TimesLogged("LOG: levels -> level: 5 / stars: 3"));
-        EXPECT_EQ(UserData::coins - before, coins);
+        EXPECT_EQ(coinsBeforeTheResult - before, coins);
     }
 }
 
@@ -54,7 +61,7 @@ TEST_F(LevelEnd, ASprintThatTakesASpecialCardLastEndsTheLevelOnceAndKeepsTheScre
     EXPECT_TRUE(game().Controls().empty());
 
     SecondsUntilTheResult();
-    EXPECT_EQ(UserData::coins - before, 3 * 40 + 80);
+    EXPECT_EQ(coinsBeforeTheResult - before, 3 * 40 + 80);
     Wait(5);
     EXPECT_EQ(TimesLogged("LOG: levels"), 1);
 }

@@ -1,7 +1,7 @@
 #include <algorithm>
 
 #include "cardtable/LevelBuilder.h"
-#include "drive/TableView.h"
+#include "drive/RacePlayer.h"
 #include "profile/CoinAmounts.h"
 #include "profile/PlayerPrefsKeys.h"
 #include "profile/UserData.h"
@@ -55,6 +55,7 @@ TEST_F(SpecialCards, AFreeHorseshoeIsOneThatIsMissingOrElseItsPrice) {
     PrepareRacer();
     UserData::RemoveHorseShoe(5);
     Deal({.board = "silver silver Kd", .waste = "6s"});
+    drive::RacePlayer(game()).WaitForTurn();  // past the offer to refill
     const int coins = UserData::coins;
     Tap("silver");
     EXPECT_EQ(UserData::GetNumberOfHorseShoes(5), 1);
