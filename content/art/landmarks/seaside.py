@@ -3,11 +3,9 @@ from lib.landscape import animals, masonry as m, plants
 from lib.landscape.canvas import (BLUE, CREAM, GLASS, GOLD, INK, RED, TIMBER, WHITE, landmark_sprites, shade,
                                   spread, sunlit)
 
-LAGOON = "#3fc4cc"
-
 
 def lighthouse(c):
-    m.pool(c, 0, 14, 290, 28)
+    m.wash(c, 270)
     for x, w, h in ((-130, 220, 70), (130, 250, 74), (0, 280, 84)):
         m.rock(c, x, 8, w, h, "#a89c90")
     c.oval(10, 76, 180, 15, "#86b860")
@@ -33,7 +31,7 @@ def lighthouse(c):
 
 
 def pier(c):
-    m.pool(c, 0, 18, 312, 32)
+    m.wash(c, 300)
     legs = spread(-270, 270, 10)
     c.stroke("".join(f"M{x} 14v70" for x in legs), "#51485a", 7)
     c.stroke("".join(f"M{x} 26l60 52M{x} 78l60-52" for x in legs[:-1]), "#51485a", 2.2)
@@ -81,8 +79,7 @@ def temple(c):
 
 
 def galleon(c):
-    c.put(plants.palm, 250, 36, 1.2, lean=-20)
-    m.pool(c, -6, 20, 305, 33, LAGOON)
+    m.wash(c, 230)
     c.stroke("M-236 150L-140 340L-20 440L106 370L256 150", "#5b4a44", 1.6)
     c.line(TIMBER, 6, 160, 110, 258, 152)
     c.path("M116 340Q190 230 244 158L160 164Q140 250 116 340Z", "#f1e2c0")

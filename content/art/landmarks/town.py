@@ -40,7 +40,9 @@ def palace(c):
 
 
 def harbour_bridge(c):
-    m.pool(c, 0, 18, 314, 32, "#4a8cc4")
+    m.wash(c, 300)
+    for x in (-304, 304):
+        m.tower(c, x, 8, 44, 90, shade(ASHLAR, 0.1))
     for x in spread(-140, 140, 13):
         c.line(CREAM, 2, x, 110, x, 150 + 190 * (x / 160) ** 2)
     for side in (-1, 1):

@@ -6,7 +6,6 @@ from lib.landscape.canvas import BLUE, BRICK, COPPER, CREAM, GOLD, GREEN, RED, S
 
 SIZES = {"range": (1100, 300), "stand": (570, 296), "tree": (220, 250), "house": (260, 200), "patch": (520, 160),
          "prop": (150, 180), "bush": (130, 90), "tuft": (64, 60)}
-WITH_WINDOWS = ("house", "stand")
 
 RUST, AMBER, SCARLET, HEATHER, LAVENDER, DRY = "#e0782c", "#eab03a", "#cf4a30", "#a56cab", "#9a7cd8", "#b5a552"
 LAGOON, SNOW = "#3fc4cc", "#f1f5fd"
@@ -18,11 +17,11 @@ snowy_fir = a(p.fir, snow=True)
 # A countryside has one range, stand, bush and tuft, two houses, patches and props, and three trees (the commonest first).
 COUNTRIES = {
     "downs": dict(
-        range=r.patchwork, stand=b.grandstand, bush=a(p.bush, bloom=WHITE), tuft=p.flowers,
+        range=r.patchwork, stand=b.grandstand, bush=a(p.bush, colour="#5aa84c"), tuft=p.flowers,
         tree=(p.oak, a(p.lime, colour="#6aae4a"), p.poplar), house=(b.cottage, b.marquee),
         patch=(props.paddock, props.pond), prop=(animals.sheep, props.hay)),
     "orchard": dict(
-        range=a(r.woods, colours=("#86bc7c", "#a5cf84", "#74b07c", "#ecd8d8")), stand=a(b.grandstand, roof="#3f8f6c", style="gables"),
+        range=a(r.woods, colours=("#86bc7c", "#a5cf84", "#74b07c", "#c4dc94")), stand=a(b.grandstand, roof="#3f8f6c", style="gables"),
         bush=a(p.bush, colour="#6cb052", bloom="#f7b3c6"), tuft=a(p.flowers, petals="#ffd84a"),
         tree=(a(p.oak, colour="#7fbc52", fruit="#fdeaf0"), p.willow, p.birch), house=(a(b.cottage, walls="#f6d8c8", paint=BLUE), a(b.marquee, colours=(GREEN, CREAM))),
         patch=(props.pond, a(props.crop, colours=("#f6dc48",), soil="#7fa848", leaves="#6a9c44")), prop=(grazing, animals.sheep)),
@@ -125,5 +124,5 @@ def sprites():
             for number, draw in enumerate(drawings if several else [drawings], 1):
                 name, canvas = f"country_{country}/{slot}{number if several else ''}", drawn(draw, *SIZES[slot])
                 yield name, canvas.svg()
-                if slot in WITH_WINDOWS:
+                if canvas.has_glass():
                     yield f"{name}_lit", canvas.lights_svg()

@@ -8,6 +8,7 @@ namespace scenes::scenery {
 namespace {
 
 constexpr float kBlendReach = 480;
+constexpr float kBayHalfWidth = 250, kBayReach = 740;
 
 // Heights are measured down from the horizon, as shares of the horizon's own height.
 struct Slope {
@@ -55,7 +56,14 @@ float Land::Crest(int slope, float x) const {
     const float turn = 2 * engine::kPi * x / shape.wavelength + phase + 2.4f * float(slope);
     const float wave = 0.5f + 0.34f * std::sin(turn) + 0.16f * std::sin(1.73f * turn + 1);
     const float swell = shape.swell * (0.25f + 0.75f * terrain.relief) * (1 - 0.4f * terrain.sea);
-    return horizon * (1 - engine::Lerp(shape.drop, shape.dropBySea, terrain.sea)) + swell * wave;
+    float crest = horizon * (1 - engine::Lerp(shape.drop, shape.dropBySea, terrain.sea)) + swell * wave;
+    for (const Vec2 bay : bays) {
+        const float inside = 1 - Ramp(kBayHalfWidth, kBayReach, std::abs(x - bay.x));
+        if (inside <= 0) continue;
+        const float shore = std::max(bay.y - 34, CourseTop(x) + 16) - 16 * float(slope);
+        crest = std::min(crest, engine::Lerp(crest, shore, inside));
+    }
+    return crest;
 }
 
 float Land::Nearness(float y) const {

@@ -19,6 +19,7 @@ struct Land {
 
     std::vector<Place> places;   // from left to right; each fades into the next
     std::vector<float> borders;  // between them
+    std::vector<Vec2> bays;      // the sea comes in to surround each of these points
     float width = 0;
     float horizon = 700;
     float phase = 0;  // shifts the hills

@@ -89,7 +89,7 @@ void Stretch::Aurora() {
             return Lerp(land_.horizon, kHeight, 0.42f + 0.22f * curtain + 0.09f * fold);
         };
         const Colouring glow = [&](float x) {
-            const float night = land_.PlaceAt(x).air == Air::Aurora ? Ramp(0.9f, 1, land_.LightAt(x).darkness) : 0;
+            const float night = land_.PlaceAt(x).air == Air::Aurora ? Ramp(0.66f, 0.8f, land_.LightAt(x).darkness) : 0;
             const float rays = 0.42f + 0.14f * Noise(int(x)) + 0.2f * std::sin(x / 330 + 3 * curtain);
             return Color::Hex(curtain > 0 ? 0x78c8ff : 0x58f8b0, night * rays);
         };
@@ -101,15 +101,16 @@ void Stretch::Aurora() {
 }
 
 void Stretch::Sea() {
-    const Colouring near = [this](float x) { return Lit(Lerp(land_.TerrainAt(x).water, kWhite, 0.22f), x); };
-    const Colouring far = [this](float x) {
-        return Lerp(Lit(land_.TerrainAt(x).water, x), land_.LightAt(x).sky, 0.25f);
-    };
     const Curve shore = [this](float x) { return std::min(land_.Crest(0, x) - 2, land_.horizon); };
-    Fill(Level(land_.horizon), shore, far, near, false);
-    Every(26, 40, [&](int i, float x) {
-        const float out = Noise(i), y = land_.horizon * (0.99f - 0.09f * out);
-        if (y > shore(x)) painter_.Ellipse({x, y}, {8 + 20 * out, 1}, land_.LightAt(x).horizon.WithAlpha(0.5f));
+    const Paint water([this](Vec2 point) {
+        const Light light = land_.LightAt(point.x);
+        const Color deep = land_.TerrainAt(point.x).water * Lerp(kWhite, light.tint, light.darkness);
+        return Lerp(deep, light.sky, 0.1f + 1.5f * land_.Nearness(point.y));
+    });
+    painter_.Mesh(Trace(Level(land_.horizon)), Trace(shore), water);
+    Every(14, 60, [&](int i, float x) {
+        const float out = Noise(i) * Noise(-i), y = land_.horizon * (0.99f - 0.36f * out);
+        if (y > shore(x)) painter_.Ellipse({x, y}, {8 + 44 * out, 1}, land_.LightAt(x).horizon.WithAlpha(0.5f));
     });
     const Colouring surf = [this](float x) {
         return Lit(kWhite, x).WithAlpha(0.85f * Ramp(0.4f, 1, land_.TerrainAt(x).sea));
@@ -132,7 +133,7 @@ void Stretch::Slopes() {
             if (slope > 0) return ground;
             // By the sea the farthest slope is the beach.
             const Terrain terrain = land_.TerrainAt(x);
-            return Lerp(ground, Lit(Lerp(Color::Hex(0xfae8b8), terrain.far, 0.3f), x), terrain.sea);
+            return Lerp(ground, Lit(Lerp(terrain.course, kWhite, 0.35f), x), terrain.sea);
         };
         const Curve crest = [&](float x) { return land_.Crest(slope, x); };
         const Curve foot = [&](float x) {
@@ -160,7 +161,9 @@ void Stretch::Course() {
         return [=, this](float x) { return land_.courseY(x) + land_.courseHalfWidth(x) * share + more; };
     };
     const auto dirt = [this](Color towards, float amount) {
-        return [=, this](float x) { return Lit(Lerp(land_.TerrainAt(x).course, towards, amount), x); };
+        return [=, this](float x) {
+            return Lerp(land_.TerrainAt(x).course, towards, amount) * land_.LightAt(x).Floodlit();
+        };
     };
     const auto shadow = [](float alpha) { return [=](float) { return kShade.WithAlpha(alpha); }; };
     constexpr Color kEarth = Color::Hex(0x70485a);
@@ -180,7 +183,7 @@ void Stretch::Course() {
 }
 
 void Stretch::Rail(const Curve& ground, float height) {
-    const Paint white([this](Vec2 point) { return Lit(kWhite, point.x); });
+    const Paint white([this](Vec2 point) { return kWhite * land_.LightAt(point.x).Floodlit(); });
     const float thickness = height / 4.6f;
     painter_.Line(Trace([&](float x) { return ground(x) - thickness; }), thickness * 0.8f, kShade.WithAlpha(0.1f));
     Every(height * 2.6f, 10, [&](int, float x) {
@@ -195,7 +198,7 @@ void Stretch::Rail(const Curve& ground, float height) {
 void Stretch::Figures(std::span<const Figure> figures, Depth depth) {
     for (const Figure& figure : figures) {
         if (figure.depth != depth) continue;
-        const float reach = figure.sprite.size().x * figure.stamp.scale.x / 2 + 2;
+        const float reach = figure.sprite.size().x * std::abs(figure.stamp.scale.x) / 2 + 2;
         if (figure.stamp.at.x + reach < left_ || figure.stamp.at.x - reach > right_) continue;
         painter_.Draw(figure.sprite, figure.stamp);
         painter_.Draw(figure.lights,

@@ -9,6 +9,7 @@ class Landscape {
 public:
     explicit Landscape(Stage&& stage);
 
+    const Land& land() const { return land_; }
     // Fills the painter with the stretch that begins at `left`.
     void Paint(engine::Painter& painter, float left) const;
 

@@ -18,6 +18,7 @@ constexpr float kTrackLength = kFinish + 620;
 constexpr float kMargin = 720;  // before the first dot and after the last
 constexpr float kSignDistance = 380;
 constexpr float kCourseHalfWidth = 74;
+constexpr float kBuildingLine = 480;  // where landmarks and grandstands stand
 constexpr float kTileWidth = 480;
 constexpr float kTileOverlap = 4;  // so that no gap opens between tiles at any scroll position
 
@@ -57,6 +58,8 @@ Land LandOf(int mapPart) {
     std::vector<Vec2> bends{{-kMargin, kHeightBetweenTracks - 70}};
     for (int track = 0; track < tracks; ++track) {
         if (track > 0) land.borders.push_back(BorderBefore(track));
+        if (places[track].afloat)
+            land.bays.push_back({StartOf(track) + RouteOf(mapPart, track).landmark, kBuildingLine});
         bends.push_back({BorderBefore(track), kHeightBetweenTracks});
         for (const Vec2 bend : RouteOf(mapPart, track).bends) bends.push_back(bend + Vec2{StartOf(track), 0});
     }
@@ -72,8 +75,8 @@ Land LandOf(int mapPart) {
 
 void StageTrack(Stage& stage, const Route& route, float start) {
     const auto beside = [&](float x, float back) { return Vec2{start + x, stage.land().CourseTop(start + x) + back}; };
-    stage.Feature(stage.Landmark(start), {start + route.landmark, 478}, 0.98f);
-    stage.Feature(stage.Local("stand", start), {start + route.stand, 482}, 0.95f);
+    stage.Feature(stage.Landmark(start), {start + route.landmark, kBuildingLine}, 0.98f);
+    stage.Feature(stage.Local("stand", start), {start + route.stand, kBuildingLine}, 0.95f);
     stage.Feature("scenery/starting_gate", beside(-170, 6), 0.8f);
     stage.Feature("scenery/winning_post", beside(kFinish + 140, 6), 0.9f);
     stage.Sun(start + route.landmark + 820);

@@ -18,6 +18,9 @@ struct Light {
     Color cloud;
     float sunHeight = 0;  // from 0 on the horizon to 1 at the top of the picture
     float darkness = 0;   // how brightly windows and stars shine
+
+    // The tint of what the lamps shine on.
+    Color Floodlit() const { return engine::Lerp(tint, Color::Hex(0xfff0dc), 0.55f * darkness); }
 };
 
 // The colours and the lie of the land.
@@ -44,6 +47,7 @@ struct Place {
     Light light;
     Terrain terrain;
     Air air = Air::Clear;
+    bool afloat = false;  // the landmark stands in a bay
 };
 
 // In the order of their tracks.

@@ -9,8 +9,8 @@ namespace {
 
 using engine::Sprite;
 
-constexpr float kFootRoom = 20;  // what each drawing leaves under its ground line
-constexpr float kWidestPlot = 800;
+constexpr float kFootRoom = 20;         // what each drawing leaves under its ground line
+constexpr float kNeighbourhood = 1100;  // wider than any plot; no house, field or animal is repeated within it
 
 // What is scattered, largest first. `tries` is for each 1000 units of land; most tries of the large things find no
 // room.
@@ -22,13 +22,20 @@ struct Planting {
     bool exclusive;
     int group;
 };
+// clang-format off
 constexpr Planting kPlantings[] = {
-    {"patch", 2, 3.5f, 0.84f, 0.62f, 0.82f, true, 1}, {"house", 2, 2.2f, 1.08f, 0.16f, 0.42f, true, 1},
-    {"patch", 2, 3, 0.98f, 0.16f, 0.45f, true, 1},    {"prop", 2, 4, 0.9f, 0.20f, 0.82f, true, 1},
-    {"house", 2, 1, 0.8f, 0.01f, 0.10f, true, 1},     {"tree", 3, 5, 0.8f, -0.02f, 0.10f, false, 4},
-    {"tree", 3, 6, 1.05f, 0.13f, 0.45f, false, 3},    {"tree", 3, 6, 0.92f, 0.74f, 0.98f, false, 2},
-    {"bush", 0, 9, 0.8f, 0.16f, 0.92f, false, 2},     {"tuft", 0, 22, 0.72f, 0.25f, 0.95f, false, 2},
+    {"patch", 2, 3.2f, 0.82f, 0.64f, 0.82f, true, 1},
+    {"house", 2, 3,  1.2f, 0.16f, 0.32f, true, 1},
+    {"patch", 2, 4, 1, 0.13f, 0.36f, true, 1},
+    {"prop", 2, 6, 0.92f, 0.20f, 0.82f, true, 1},
+    {"house", 2, 0.8f, 0.8f, 0.01f, 0.10f, true, 1},
+    {"tree", 3, 4, 0.8f, -0.02f, 0.10f, false, 4},
+    {"tree", 3, 7, 1.1f, 0.12f, 0.38f, false, 3},
+    {"tree", 3, 7, 0.74f, 0.70f, 0.88f, false, 2},
+    {"bush", 0, 5, 0.74f, 0.16f, 0.88f, false, 2},
+    {"tuft", 0, 11, 0.68f, 0.28f, 0.92f, false, 2},
 };
+// clang-format on
 
 struct Drift {
     Air air;
@@ -48,6 +55,10 @@ constexpr Drift kDrifts[] = {
 Rect BodyOf(const Sprite& sprite, Vec2 foot, float scale) {
     const Vec2 size = (sprite.size() - Vec2{0, kFootRoom}) * scale;
     return {foot - Vec2{size.x * 0.42f, 6}, foot + Vec2{size.x * 0.42f, size.y * 0.8f}};
+}
+
+Sprite LightsOf(const std::string& name, const Light& light) {
+    return light.darkness > 0.05f && Sprite::Exists(name + "_lit") ? Sprite::Named(name + "_lit") : Sprite();
 }
 
 int CountFor(float perThousand, float left, float right) {
@@ -75,7 +86,7 @@ void Stage::Stand(const std::string& name, Vec2 foot, float scale) {
     const Light light = land_.LightAt(foot.x);
     const Sprite sprite = Sprite::Named(name);
     const float haze = 0.34f * (1 - Ramp(0, 0.24f, land_.Nearness(foot.y)));
-    const bool lit = light.darkness > 0.05f && Sprite::Exists(name + "_lit");
+
     figures_.push_back({foot.y > land_.courseY(foot.x) ? Depth::BeyondCourse : Depth::BeforeCourse,
                         sprite,
                         {.at = foot,
@@ -83,7 +94,7 @@ void Stage::Stand(const std::string& name, Vec2 foot, float scale) {
                          .pivot = {0.5f, kFootRoom / sprite.size().y},
                          .tint = light.tint,
                          .haze = engine::Lerp(light.horizon, light.sky, 0.5f).WithAlpha(haze)},
-                        lit ? Sprite::Named(name + "_lit") : Sprite(),
+                        LightsOf(name, light),
                         light.darkness});
 }
 
@@ -95,7 +106,8 @@ void Stage::Float(Depth depth, std::string_view sprite, Vec2 centre, float scale
 
 void Stage::Feature(const std::string& sprite, Vec2 foot, float scale) {
     Stand(sprite, foot, scale);
-    plots_.emplace(foot.x, Plot{BodyOf(figures_.back().sprite, foot, scale), true});
+    figures_.back().stamp.tint = land_.LightAt(foot.x).Floodlit();
+    plots_.emplace(foot.x, Plot{BodyOf(figures_.back().sprite, foot, scale), true, figures_.back().sprite});
 }
 
 void Stage::KeepClear(Rect area) {
@@ -113,32 +125,35 @@ bool Stage::IsFree(const Plot& plot) const {
 
     const auto collides = [&](const auto& entry) {
         const Rect& other = entry.second.body;
+        if (plot.exclusive && entry.second.sprite == plot.sprite) return true;
         if (!other.Overlaps(body)) return false;
         const Vec2 apart{std::abs(other.centre().x - body.centre().x), body.min.y - other.min.y};
-        if (entry.second.exclusive) return plot.exclusive || apart.y < other.height() * 0.7f;
+        if (entry.second.exclusive) return plot.exclusive || apart.y < other.height() * 0.9f;
         return apart.x < (other.width() + body.width()) * 0.2f && std::abs(apart.y) < body.height() * 0.4f;
     };
     const float x = body.centre().x;
-    return std::none_of(plots_.lower_bound(x - kWidestPlot), plots_.upper_bound(x + kWidestPlot), collides);
+    return std::none_of(plots_.lower_bound(x - kNeighbourhood), plots_.upper_bound(x + kNeighbourhood), collides);
 }
 
 void Stage::TryToPlant(std::string_view slot, Vec2 foot, float size, bool exclusive) {
     // Near a border the two countries mingle.
     const std::string sprite = Local(slot, foot.x + Between(-120, 120));
     const float scale = size * land_.ScaleAt(foot.y) * Between(0.85f, 1.1f);
-    const Plot plot{BodyOf(Sprite::Named(sprite), foot, scale), exclusive};
+    const Plot plot{BodyOf(Sprite::Named(sprite), foot, scale), exclusive, Sprite::Named(sprite)};
     if (!IsFree(plot)) return;
     Stand(sprite, foot, scale);
+    if (slot.starts_with("prop") && Between(0, 1) < 0.5f) figures_.back().stamp.scale.x = -scale;
     plots_.emplace(foot.x, plot);
 }
 
 void Stage::Scatter(float left, float right) {
     for (const Planting& planting : kPlantings) {
-        for (int i = CountFor(planting.tries, left, right); i > 0; --i) {
-            Vec2 foot{Between(left, right), land_.horizon * (1 - Between(planting.farthest, planting.nearest))};
+        const int tries = CountFor(planting.tries, left, right);
+        for (int i = 0; i < tries; ++i) {
+            Vec2 foot{engine::Lerp(left, right, (float(i) + Between(0, 1)) / float(tries)),
+                      land_.horizon * (1 - Between(planting.farthest, planting.nearest))};
             for (int member = 0; member < planting.group; ++member) {
-                // Large things take turns, so that no two neighbours need be alike.
-                const int variant = planting.exclusive ? int(plots_.size() % 2) : int(Between(0, 4)) % 3;
+                const int variant = planting.exclusive ? i % 2 : int(Between(0, 4)) % 3;
                 const std::string number = planting.variants > 0 ? std::to_string(variant + 1) : "";
                 TryToPlant(std::string(planting.slot) + number, foot, planting.size, planting.exclusive);
                 foot = foot + Vec2{Between(50, 100), Between(-22, 22)} * land_.ScaleAt(foot.y);
@@ -202,7 +217,7 @@ void Stage::RaiseRanges(float left, float right) {
     struct Row {
         float scale, haze, spacing;
     };
-    for (const Row row : {Row{0.66f, 0.58f, 620}, Row{0.92f, 0.2f, 1150}}) {
+    for (const Row row : {Row{0.66f, 0.58f, 620}, Row{0.96f, 0.14f, 1150}}) {
         for (float x = left + Between(0, 0.5f) * row.spacing; x < right;) {
             const Light light = land_.LightAt(x);
             const float sea = land_.TerrainAt(x).sea;
@@ -212,7 +227,9 @@ void Stage::RaiseRanges(float left, float right) {
                                 .stamp = {.at = {x, land_.horizon - 3},
                                           .scale = {scale * Between(1, 1.2f), scale},
                                           .tint = light.tint,
-                                          .haze = engine::Lerp(light.horizon, light.sky, 0.6f).WithAlpha(row.haze)}});
+                                          .haze = engine::Lerp(light.horizon, light.sky, 0.6f).WithAlpha(row.haze)},
+                                .lights = LightsOf(Local("range", x), light),
+                                .darkness = light.darkness * (1 - row.haze)});
             x += row.spacing * Between(0.8f, 1.2f) * (1 + 1.1f * sea);
         }
     }

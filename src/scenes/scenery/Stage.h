@@ -52,6 +52,7 @@ private:
     struct Plot {
         Rect body;
         bool exclusive;  // if not, others may overlap it as long as they do not stand on the same spot
+        engine::Sprite sprite;
     };
 
     void Stand(const std::string& sprite, Vec2 foot, float scale);

@@ -123,6 +123,9 @@ class Canvas:
     def svg(self):
         return self._document(self._upright())
 
+    def has_glass(self):
+        return any(GLASS in shape for shape in self._body)
+
     def lights_svg(self):
         """The glass alone, glowing: laid over the picture itself after dark."""
         def stencil(match):
@@ -147,4 +150,5 @@ def landmark_sprites(*drawings):
     for draw in drawings:
         canvas = drawn(draw, 700, 520)
         yield f"landmark_{draw.__name__}/picture", canvas.svg()
-        yield f"landmark_{draw.__name__}/picture_lit", canvas.lights_svg()
+        if canvas.has_glass():
+            yield f"landmark_{draw.__name__}/picture_lit", canvas.lights_svg()

@@ -206,6 +206,14 @@ def pool(c, x, y, rx, ry, colour=WATER):
         c.line("#ffffff88", 2, left, level, left + c.between(10, 28), level)
 
 
+def wash(c, half_width):
+    """The shadow and the ripples under something that stands in open water."""
+    c.oval(0, 8, half_width, 16, "#12386c3c")
+    for _ in range(14):
+        left, level = c.between(-1, 0.85) * half_width, c.between(-12, 10)
+        c.line("#ffffff99", 2.2, left, level, left + c.between(16, 44), level)
+
+
 def rock(c, x, y, w, h, colour):
     r, peak = w / 2, x + c.between(-0.12, 0.1) * w
     c.poly(colour, x - r, y, x - r * 0.8, y + h * 0.55, peak - r * 0.35, y + h, peak + r * 0.3, y + h * 0.94,

@@ -188,7 +188,7 @@ def bush(c, colour=LEAF, bloom=None):
     c.shadow(0, 52, 7)
     for x, y, rx, ry in ((2, 32, 32, 28), (32, 17, 24, 18), (-28, 19, 27, 21)):
         foliage(c, x, y, rx, ry, colour)
-    for _ in range(15 if bloom else 0):
+    for _ in range(9 if bloom else 0):
         x = c.between(-44, 44)
         c.disc(x, c.between(10, 52 - abs(x) * 0.5), 3.2, bloom)
 

@@ -12,25 +12,21 @@ def _hill(x, r, h):
     return f"M{x - r} {BASE}C{x - r * 0.55} {h * 0.2} {x - r * 0.4} {h} {x} {h}S{x + r * 0.55} {h * 0.2} {x + r} {BASE}Z"
 
 
-def patchwork(c, colours=("#8fc078", "#a9cf7c", "#d8d68a", "#7bb374"), hedge="#5c9a68"):
-    for x, r, h, far in ((150, 400, 190, 0.4), (-190, 360, 140, 0.12)):
-        d = _hill(x, r, h)
-        c.path(d, mix(colours[0], HAZE, far))
+def patchwork(c, colours=("#86c070", "#a9d278", "#d4dc84", "#74b46c"), hedge="#5c9c64"):
+    for x, r, h, far, lean in ((110, 440, 165, 0.32, 1), (-170, 380, 108, 0.05, -1)):
+        d, tones = _hill(x, r, h), [mix(colour, HAZE, far) for colour in colours]
+        c.path(d, tones[0])
         with c.inside(d):
-            for y in range(BASE, h, 36):
-                left = x - r
-                while left < x + r:
-                    w, fill = c.between(80, 150), mix(c.random.choice(colours), HAZE, far)
-
-                    def point(px, py):
-                        return px + py * 0.7 * (x - px) / r, py + 26 - 70 * ((px - x) / r) ** 2
-
-                    field = outline([point(left, y - 30), point(left + w, y - 30), point(left + w, y + 6), point(left, y + 6)])
-                    c.path(field, fill)
-                    c.stroke(field, mix(hedge, HAZE, far), 2.5)
-                    for i in range(c.random.randrange(4)):
-                        c.disc(*point(left + i * 9, y - 27), c.between(4, 7), mix(hedge, HAZE, far))
-                    left += w
+            # Each field sweeps down the slope and is laid over the one before it.
+            for i, t in enumerate(spread(-0.62, 0.5, 5)):
+                top, foot = x + lean * r * (t - 0.3), x + lean * r * (t * 1.3 + 0.42)
+                bend = foot - lean * 50
+                c.path(f"M{top} {h}Q{bend} {h * 0.62} {foot} {BASE}H{x + lean * r * 2}V{h}Z", tones[(i + 1) % 4])
+                for s in spread(0, 1, 46) if i % 2 else spread(0.4, 0.7, 12):
+                    px = (1 - s) ** 2 * top + 2 * s * (1 - s) * bend + s * s * foot
+                    py = (1 - s) ** 2 * h + 2 * s * (1 - s) * h * 0.62 + s * s * BASE
+                    c.disc(px, py + 2, c.between(2.5, 6), mix(hedge, HAZE, far))
+            c.path(f"M{x + r * 0.1} {h}Q{x + r * 0.42} {h * 0.5} {x + r * 0.4} {BASE}H{x + r}V{h}Z", "#38508a18")
 
 
 def _mountain(c, x, r, h, colour, snow):
@@ -66,17 +62,18 @@ def fells(c, colour="#9486ae", foot="#93ac84"):
 
 
 def woods(c, colours=("#5f9a70", "#76ac74", "#4f8a6c"), pointed=False):
-    for x, r, h, far in ((140, 400, 180, 0.45), (-180, 360, 120, 0.15)):
+    for x, r, h, far in ((110, 430, 150, 0.36), (-170, 370, 96, 0.08)):
         c.path(_hill(x, r, h), mix(shade(colours[0], 0.1), HAZE, far))
         for drop in range(0, h + 20, 17):
             for px in spread(x - r * 0.9, x + r * 0.9, 38):
                 y = (h - BASE) * math.cos((px - x) / r * math.pi / 2) ** 2 + BASE - drop + c.between(-4, 4)
-                px, fill = px + c.between(-7, 7), mix(c.random.choice(colours), HAZE, far)
+                grove = colours[int(2 * math.sin(px / 70 + y / 45) + y / 30 + c.between(0, 1.2) + 8) % len(colours)]
+                px, fill = px + c.between(-7, 7), mix(mix(grove, colours[0], 0.3), HAZE, far)
                 if y > BASE - 10 and pointed:
                     c.poly(fill, px - 13, y - 14, px + 13, y - 14, px, y + 24)
                 elif y > BASE - 10:
-                    c.disc(px, y, 15, shade(fill, 0.1))
-                    c.disc(px - 2, y + 3, 11.5, fill)
+                    c.oval(px, y, 16, 15, shade(fill, 0.05))
+                    c.oval(px - 2, y + 3, 13, 12, fill)
 
 
 def mesas(c, colour="#d98a5c"):
