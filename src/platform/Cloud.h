@@ -46,8 +46,8 @@ public:
     virtual void Read(std::function<void(const Data&)> onDone, OnError onError) = 0;
     // Records that are left out keep their values.
     virtual void Write(Records records, std::function<void(int version)> onDone, OnError onError) = 0;
-    // Before the game ends: waits for the answers that are still out.
-    virtual void FinishPending() = 0;
+    // Before the game ends: waits for the answers to the writes that are still out.
+    virtual void FinishWrites() = 0;
 };
 
 }  // namespace platform

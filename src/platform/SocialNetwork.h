@@ -24,6 +24,9 @@ public:
         std::map<std::string, std::string> fields;  // nested names are joined by '.'
     };
 
+    static constexpr const char* kProfilePath = "/me?fields=first_name,last_name,email";
+    static constexpr const char* kPicturePath = "/me/picture?redirect=false&type=large";
+
     virtual ~SocialNetwork() = default;
 
     virtual bool isInitialized() const = 0;

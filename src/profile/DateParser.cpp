@@ -127,3 +127,7 @@ DateTime DateParser::Parse(std::optional<std::string_view> dateTimeString) {
     if (const auto time = FirstMatch(text, kGeneralFormats)) return *time;
     return FirstMatch(text, defaultDateTimeFormats).value_or(Clock::UtcNow());
 }
+
+std::optional<DateTime> DateParser::ParseExact(std::string_view text, std::string_view pattern) {
+    return PatternReader(text).Read(pattern);
+}

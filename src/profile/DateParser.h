@@ -14,4 +14,6 @@ public:
 
     // Never fails: what cannot be read comes back as the current UTC time. A time marked as UTC becomes local.
     static engine::DateTime Parse(std::optional<std::string_view> dateTimeString);
+    // By one pattern, written like those above.
+    static std::optional<engine::DateTime> ParseExact(std::string_view text, std::string_view pattern);
 };

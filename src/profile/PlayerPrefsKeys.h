@@ -126,6 +126,7 @@ struct PlayerPrefsKeys {
     static constexpr Key PlayerLoggedInWithFacebook = "PlayerLoggedInWithFacebook";
     static constexpr Key UserGotLoginCoins = "UserGotLoginCoins";
     static constexpr Key LocalSaveFileID = "LocalSaveFileID";
+    static constexpr Key LocalSaveAccountID = "LocalSaveAccountID";  // the account that the id above counts in
     static constexpr Key LocalDataSuccessfullyUploaded = "LocalDataSuccessfullyUploaded";
     static constexpr Key UserCountryCode = "UserCountryCode";
     static constexpr Key LoggedInWithFacebook = "LoggedInWithFacebook";

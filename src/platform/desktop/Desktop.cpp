@@ -5,9 +5,12 @@
 #include "platform/desktop/DeviceStore.h"
 #include "platform/desktop/LocalAds.h"
 #include "platform/desktop/LocalAnalytics.h"
+#include "platform/desktop/LocalAppleSignIn.h"
+#include "platform/desktop/LocalCloud.h"
 #include "platform/desktop/LocalExpansionFiles.h"
 #include "platform/desktop/LocalGameServices.h"
 #include "platform/desktop/LocalNotifications.h"
+#include "platform/desktop/LocalSocialNetwork.h"
 
 namespace platform {
 
@@ -20,9 +23,12 @@ void InstallDesktop(const DesktopOptions& options) {
     services.ads = std::make_shared<LocalAds>();
     services.analytics = std::make_shared<LocalAnalytics>(eventLog);
     services.attribution = std::make_shared<LocalAttribution>(eventLog);
+    services.appleSignIn = std::make_shared<LocalAppleSignIn>();
+    services.cloud = std::make_shared<LocalCloud>(options.cloudDir);
     services.expansionFiles = std::make_shared<LocalExpansionFiles>();
     services.gameServices = std::make_shared<LocalGameServices>(store);
     services.notifications = std::make_shared<LocalNotifications>(store);
+    services.social = std::make_shared<LocalSocialNetwork>(store);
 }
 
 }  // namespace platform

@@ -14,6 +14,9 @@ class PlayFabHandler : public engine::Component {
 public:
     // Gets true, possibly more than once; a failed or cancelled login never calls it.
     using LoginCallback = std::function<void(bool)>;
+    using Cloud = platform::Cloud;
+
+    enum class dataType { Integer, String, Float };
 
     static inline Ref<PlayFabHandler> instance;
 
@@ -40,6 +43,10 @@ public:
     void SaveDataToCloud();
     void ResolveConlictUseLocalSave();
     void ResolveConlictUseCloudSave();
+    // Writes the records into the settings store.
+    static void LoadCloudData(const Cloud::Records& data);
+    // Rewrites a date that has its day first in the form that the game writes; leaves any other text as it is.
+    static std::string CheckDateFormat(const std::string& dateString);
 
     // --- The maker's statistics
     void SendUserData(const std::string& firstName, const std::string& lastName, const std::string& fbid,
@@ -51,9 +58,15 @@ public:
     void OnApplicationQuit() override;
 
 private:
-    using Cloud = platform::Cloud;
     using Token = platform::SocialNetwork::Token;
+    using GraphAnswer = platform::SocialNetwork::GraphAnswer;
 
+    // How far the local save has been compared with the account's. Until that is decided, an upload could destroy the
+    // better of the two.
+    enum class Comparison { Due, Reading, ReadFailed, Asking, Decided };
+
+    static void LoadLocalSave();
+    void StartUp();
     void LoginAutomatically();
     void Login(Cloud::Identity identity, const std::string& secret);
     void OnLoginSuccess(const std::string& playerID);
@@ -63,6 +76,7 @@ private:
     void OnLinkSuccess(Cloud::Identity identity);
     void OnLinkFailure(Cloud::Identity identity, const Cloud::Error& error);
     void ForgetAccount();
+    void EndLoginAttempt();
     void ReportSuccess() const;
     void FetchServerTime();
 
@@ -71,17 +85,24 @@ private:
     void OnTokenRefreshed(const std::optional<Token>& token);
     void AuthCallback(const std::optional<Token>& token);
     void DoFacebookLoginRequest(const Token& token);
-    void OnProfile(const platform::SocialNetwork::GraphAnswer& answer);
+    void OnProfile(const GraphAnswer& answer);
     void LoadImage();
     void ShowProfilePicture(Sprite picture);
 
+    void SaveData(std::string_view playerPrefKey, dataType type);
+    Cloud::Records CollectRecords();
+    void UploadIfAllowed();
+    void OnUploadEnded();
+
     void ReadRecords();
     void OnGetUserDataSuccess(const Cloud::Data& result);
-    bool NewerCloudIsAConflict(const Cloud::Data& result) const;
+    void OnGetUserDataFailure(const Cloud::Error& error);
+    bool IsConflict(const Cloud::Data& result) const;
     void ResolveConflict(const Cloud::Data& result);
     void OverwriteLocalDataToResolveConflict(const Cloud::Data& result);
     void LoadCloudDataIntoLocalData(const Cloud::Data& result);
-    void AllowUploads();
+    static void LoadData(std::string_view playerPrefKey, const std::string& value, dataType type);
+    void EndComparison();
 
     LoginCallback loginFinishedCallback;
     bool waitForInternetConnection = false;
@@ -92,12 +113,15 @@ private:
     int failedLogins = 0;
     double timeOffset = 0;  // the device's UTC less the server's, in seconds
 
+    std::vector<std::pair<std::string_view, std::string>> dataToSave;
     Cloud::Data currentResult;
     bool loadedFromCloudThisSession = false;
     bool forceConflictResolutionAfterMigration = false;
-    // From a sign-in or link until the two saves have been compared, an upload could destroy the account's save.
-    bool uploadsHeld = true;
+    Comparison comparison = Comparison::Due;
+    int linksUnderWay = 0;
+    int uploadsUnderWay = 0;
     bool uploadWanted = false;
-    int saveCount = 0;     // tells an upload's answer whether it is about the newest save
-    int accountCount = 0;  // and whether it is about this account
+    bool quitting = false;
+    // These tell an answer whether it is still about the newest save, or the newest read.
+    int saveCount = 0, readCount = 0;
 };

@@ -108,6 +108,7 @@ void AddServices(Object& root) {
     AddConsent(root);
     root.AddChild("FirebaseInitializer").Add<FirebaseInitializer>();
     root.AddChild("NotificationTracker").Add<NotificationTracker>();
+    AddCloud(root);
 }
 
 void AddExpansionFileCheck(Object& root) {

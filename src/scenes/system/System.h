@@ -7,6 +7,8 @@ namespace scenes {
 
 // The framework's configuration and helpers, consent, notifications and the cloud, in the order in which they start.
 void AddServices(Object& root);
+// The cloud handler with its conflict popup; part of AddServices.
+void AddCloud(Object& root);
 // The expansion-file check with its two popups, on a canvas of its own.
 void AddExpansionFileCheck(Object& root);
 // Lets the platform's stand-ins show their dialogs and lists.

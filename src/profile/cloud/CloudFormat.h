@@ -1,0 +1,34 @@
+#pragma once
+
+#include <map>
+#include <span>
+#include <string>
+#include <string_view>
+
+// How a save stands in the cloud. The four longest settings and the save's date are records of their own; all others
+// share one record, as "key§value#" after one another. Every version of the game must agree on this.
+namespace CloudFormat {
+
+inline const std::string generalDataKey = "data";
+inline const std::string saveDateKey = "SaveDate";
+inline const std::string totalStarsKey = "totalStarsCloud";
+inline const std::string totalTrophiesKey = "totalTrophiesCloud";
+constexpr char dividerDataSet = '#';
+constexpr std::string_view dividerKeyValue = "§";
+
+enum class Kind { Integer, Float, Text, Date, OwnRecord };
+
+struct Entry {
+    std::string_view key;
+    Kind kind;
+};
+
+// In the order in which they are written.
+std::span<const Entry> UploadedSettings();
+// A key that is not known holds an integer.
+Kind KindOf(std::string_view key);
+
+void AppendPair(std::string& text, std::string_view key, std::string_view value);
+std::map<std::string, std::string> ReadPairs(std::string_view text);
+
+}  // namespace CloudFormat
