@@ -26,6 +26,7 @@ constexpr float kCardScale = 0.25f;
 constexpr Vec2 kCardSize = Card::kSize / kCardScale;
 // The highlight, the blur and the shadow reach beyond the card.
 constexpr Vec2 kHaloSize = kCardSize * Vec2{162.0f / 122, 229.0f / 189};
+constexpr Color kStreakGlow = Color::Hex(0xffe58f);
 
 Object& AddPart(Object& parent, std::string name, std::string_view sprite, Vec2 size, Side side) {
     Object& part = parent.AddChild(std::move(name));
@@ -41,7 +42,8 @@ Object& AddHiddenPart(Object& parent, std::string name, std::string_view sprite,
 
 void BuildShadow(Object& shadow) {
     shadow.SetName("card shadow");
-    shadow.Add<SpriteRenderer>(Sprite::Named("cards/shadow"), kHaloSize * kCardScale);
+    // Faint, because those of a whole stack fall on one another.
+    shadow.Add<SpriteRenderer>(Sprite::Named("cards/shadow"), kHaloSize * kCardScale).color.a = 0.45f;
 }
 
 void BuildCard(Object& root) {
@@ -59,6 +61,7 @@ void BuildCard(Object& root) {
     card.face->SetLocalPosition(Card::faceDefaultPosition);
     card.highlightFace = AddHiddenPart(card.face, "highlightFace", "cards/highlight", kHaloSize, Side::Front);
     card.streakBlur = AddHiddenPart(card.face, "streakBlur", "cards/blur", kHaloSize, Side::Front);
+    card.streakBlur->Get<SpriteRenderer>().color = kStreakGlow;
 
     card.sprintEffect = AddHiddenPart(root, "CardSprintEffect", "cards/sprint_marker", kCardSize, Side::Front);
     card.sprintEffect->SetLocalPosition(Card::faceDefaultPosition - Card::backDefaultPosition);
@@ -102,7 +105,7 @@ Template PlayingCard() {
 Template CardBlurPuff() {
     return [](Object& puff) {
         puff.SetName("CardBlur");
-        Picture(puff, "Image", "cards/blur");
+        Picture(puff, "Image", "cards/blur").color = kStreakGlow;
         puff.Add<CardBlur>();
     };
 }

@@ -48,7 +48,7 @@ ParticleStyle Rays(Color color) {
             .burst = 56,
             .life = {0.55f, 0.85f},
             .size = {60, 96},
-            .speed = {520, 780},
+            .speed = {640, 980},
             .gravity = {0, -110},
             .drag = 0.97f,
             .endScale = 0.3f,
@@ -60,7 +60,7 @@ ParticleStyle Embers(Color color, ParticleStyle::Range speed, int count) {
             .colors = {color},
             .burst = count,
             .life = {0.75f, 1.1f},
-            .size = {10, 19},
+            .size = {13, 23},
             .speed = speed,
             .gravity = {0, -190},
             .drag = 0.97f,
@@ -72,8 +72,8 @@ ParticleStyle Glitter() {
             .colors = {kWhite, kGold},
             .burst = 30,
             .life = {0.7f, 1.1f},
-            .size = {20, 42},
-            .speed = {120, 760},
+            .size = {24, 50},
+            .speed = {160, 940},
             .spin = {-260, 260},
             .gravity = {0, -150},
             .drag = 0.97f,
@@ -91,8 +91,8 @@ void AddFireworks(Object& parent, GameCore& gameCore) {
         firework.SetLocalScale(1 / Canvas::kUnitsPerWorldUnit);
         firework.AddChild("flash").Add<ParticleSystem>(Flash());
         firework.AddChild("rays").Add<ParticleSystem>(Rays(burst.shell));
-        firework.AddChild("shell").Add<ParticleSystem>(Embers(burst.shell, {640, 760}, 80));
-        firework.AddChild("heart").Add<ParticleSystem>(Embers(burst.heart, {120, 460}, 60));
+        firework.AddChild("shell").Add<ParticleSystem>(Embers(burst.shell, {820, 960}, 96));
+        firework.AddChild("heart").Add<ParticleSystem>(Embers(burst.heart, {200, 620}, 72));
         firework.AddChild("glitter").Add<ParticleSystem>(Glitter());
         gameCore.*burst.field = firework;
     }
