@@ -1,5 +1,6 @@
 #include "levels/plan/Tutorial.h"
 
+#include <algorithm>
 #include <array>
 
 #include "levels/Slot.h"
@@ -18,7 +19,9 @@ LevelFile TutorialLevel() {
 
     LevelFile level{{.bronceCardsLeft = 6, .silverCardsLeft = 3, .goldCardsLeft = 0}, Slot{0}.name()};
     level.cards = Stack(Peak(3, 0.75, kPitch).Repeated(4, 2 * kPitch)).value();
-    auto card = level.cards.end() - kFrontRow.size();
+    // The front row is listed first, because the tutorial's deal gives clubs to the last eleven cards.
+    std::ranges::rotate(level.cards, level.cards.end() - kFrontRow.size());
+    auto card = level.cards.begin();
     for (const int rank : kFrontRow) {
         card->cardType = Kind::TutorialCard;
         card++->tutorialValue = rank;
