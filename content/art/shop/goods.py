@@ -55,6 +55,7 @@ def token_line(token, colour):
 
 
 COIN, SHOE, SPRINT = coin(), horseshoe(GOLD), badge(RED, place(powerups.sprint(), scale=1.4), GOLD.lit())
+REWIND = badge(BLUE, powerups.rewind(), GOLD.lit())
 HEAP = place(money.coin_heap((6, 5, 3, 2)), 0, FOOT - 8)
 STACKS = {count: money.coin_stack(count) for count in (3, 4, 5, 6, 8, 11)}
 
@@ -70,10 +71,10 @@ COINS = (
 
 
 def bundle(centre, count, spread=92):
-    """A showpiece between as many golden horseshoes as sprints, with coins in front."""
+    """A showpiece between as many golden horseshoes as rewinds, with coins in front."""
     rows = {1: (1,), 2: (2,), 3: (2, 1)}[count]
     return [*centre, (standing(SHOE, rows, step=32), -spread, 2, 1.35 - 0.05 * count),
-            (standing(SPRINT, rows, 0.54, 32), spread, 2, 1.35 - 0.05 * count)]
+            (standing(REWIND, rows, 0.54, 32), spread, 2, 1.35 - 0.05 * count)]
 
 
 PACKS = (
@@ -110,6 +111,7 @@ def sprites():
     for name, displays in lines.items():
         for step, display in enumerate(displays):
             yield f"{name}{step + 1}", shelf(220, 180, display, step)
+    yield "rewind", document(128, 128, place(REWIND, 64, 64, 1.25))
     for step, display in enumerate(PACKS):
         yield f"pack{step + 1}", shelf(300, 240, display, step)
     for name, display in OFFERS.items():

@@ -110,7 +110,7 @@ Subscription& AddClubPlans(Object& canvas) {
 
     Object& stage = Panel(frame.content, "stage", "ui/panel_green", At(-320, 110, 590, 530)).object();
     AddCrest(stage, 0, 80, 270);
-    RichLabel(stage, "benefits", Translate("club_text_benefits"), Body(32, kCream), At(0, -146, 510, 150));
+    RichLabel(stage, "benefits", Translate("club_text_benefits"), Body(36, kCream), At(0, -156, 510, 150));
 
     const Plan weekly = AddPlan(frame.content, "weekly", Subscription::weeklyID, 280);
     const Plan monthly = AddPlan(frame.content, "monthly", Subscription::monthlyID, 110);

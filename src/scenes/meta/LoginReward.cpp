@@ -19,7 +19,7 @@ constexpr float kTilePitch = 184, kTilesY = -130;
 constexpr Place kCurrentPanel = At(-350, 215, 590, 320), kNextPanel = At(350, 215, 590, 320);
 
 constexpr std::array<std::string_view, LoginRewardPopup::kDays> kRewardPictures{
-    "shop/coins1", "shop/coins2", "shop/coins3", "items/rewind", "shop/coins4", "shop/coins5", "items/more_cards"};
+    "shop/coins1", "shop/coins2", "shop/coins3", "shop/rewind", "shop/coins4", "shop/coins5", "items/more_cards"};
 
 LoginRewardDay& AddDay(Object& parent, int day) {
     Object& tile = Group(parent, fmt::format("Day{}", day), At((day - 4) * kTilePitch, kTilesY, kTile.x, kTile.y));
@@ -39,7 +39,7 @@ LoginRewardDay& AddDay(Object& parent, int day) {
     look.dayFrameClaimable = claimable;
 
     const std::string_view picture = kRewardPictures.at(day - 1);
-    const bool item = picture.starts_with("items/");
+    const bool item = !picture.starts_with("shop/coins");
     look.rewardObject =
         Picture(tile, "rewardObject", picture, item ? At(0, 10, 116, 116) : At(0, 18, 168, 138)).object();
     look.rewardText = Group(tile, "rewardText", At(anchor::kBottom, 0, 56, 160, 80));
@@ -77,7 +77,7 @@ LevelPanel AddLevelPanel(Object& parent, std::string name, const Place& place, i
     Object& panel = Panel(parent, std::move(name), "ui/panel_green", place).object();
     Picture(panel, "glow", "ui/glow", At(-130, 0, 290, 290));
     Object& sunburst = Group(panel, "sunburst", At(-130, 0));
-    Sunburst(sunburst, "rays", At(0, 0, 560, 560));
+    Sunburst(sunburst, "rays", At(0, 0, 440, 440));
     sunburst.SetActive(false);
     return {panel,
             sunburst,

@@ -43,7 +43,7 @@ Object& AddLink(OptionsPopup& popup, Object& parent, std::string name, std::stri
 }
 
 void AddAccounts(OptionsPopup& popup, Object& content) {
-    constexpr Place kButton = At(-130, -290, 440, 100);
+    constexpr Place kButton = At(-130, -290, 440, 108);
     Object& holder = Group(content, "facebookSyncHolder");
     popup.facebookSyncHolder = holder;
     AddLink(popup, holder, "facebookLoginButton", "options_button_signIn", Tone::Blue, kButton,
@@ -55,22 +55,22 @@ void AddAccounts(OptionsPopup& popup, Object& content) {
     popup.facebookLogoutButton = AddLink(popup, content, "facebookLogoutButton", "options_button_signOut", Tone::Cream,
                                          kButton, &OptionsPopup::FacebookLogoutButtonPressed);
     popup.appleLoginButton = AddLink(popup, content, "appleLoginButton", "options_button_deviceAccount", Tone::Cream,
-                                     At(355, -290, 460, 100), &OptionsPopup::AppleLoginButtonPressed);
+                                     kButton, &OptionsPopup::AppleLoginButtonPressed);
     popup.playfabIDText = RichLabel(content, "playfabIDText", "", Body(26), At(-250, -212, 660, 36));
 }
 
 void AddLinks(OptionsPopup& popup, Object& content) {
-    constexpr Place kLink = At(0, 0, 460, 96);
-    Object& links = Column(content, "links", 14, At(355, 70, 460, 540));
-    AddLink(popup, links, "feedbackButton", "options_button_feedback", Tone::Green, kLink,
+    Object& links = Group(content, "links");
+    const auto row = [](float y) { return At(355, y, 460, 108); };
+    AddLink(popup, links, "feedbackButton", "options_button_feedback", Tone::Green, row(274),
             &OptionsPopup::SendFeedbackButtonPressed);
-    AddLink(popup, links, "twitterButton", "options_button_news", Tone::Blue, kLink,
+    AddLink(popup, links, "twitterButton", "options_button_news", Tone::Blue, row(140),
             &OptionsPopup::TwitterButtonPressed);
-    AddLink(popup, links, "facebookButton", "options_button_community", Tone::Blue, kLink,
+    AddLink(popup, links, "facebookButton", "options_button_community", Tone::Blue, row(6),
             &OptionsPopup::FacebookButtonPressed);
-    AddLink(popup, links, "privacyButton", "options_button_privacy", Tone::Cream, kLink,
+    AddLink(popup, links, "privacyButton", "options_button_privacy", Tone::Cream, row(-128),
             &OptionsPopup::PrivacyButtonPressed);
-    popup.consentButton = AddLink(popup, links, "consentButton", "options_button_consent", Tone::Cream, kLink,
+    popup.consentButton = AddLink(popup, links, "consentButton", "options_button_consent", Tone::Cream, row(-290),
                                   &OptionsPopup::ConsentButtonPressed);
 }
 

@@ -40,7 +40,7 @@ Item Sprints(int count) {
 }
 
 Item Rewinds(int count) {
-    return {"items/rewind", count == 1 ? "shop_item_rewind" : "shop_item_rewinds", count};
+    return {"shop/rewind", count == 1 ? "shop_item_rewind" : "shop_item_rewinds", count};
 }
 
 Item MoreCards(int count) {
@@ -58,8 +58,8 @@ std::vector<Item> ItemsOf(std::string_view productID) {
 
 Object& ItemTile(Object& parent, const Item& item, const Place& place) {
     Object& tile = Panel(parent, "item", "ui/tile", place).object();
-    const float icon = place.size.y - 26, left = icon + 26, width = place.size.x - left - 12;
-    Picture(tile, "icon", item.sprite, At(anchor::kLeft, 16 + icon / 2, 2, icon, icon));
+    const float icon = 80, left = icon + 22, width = place.size.x - left - 8;
+    Picture(tile, "icon", item.sprite, At(anchor::kLeft, 14 + icon / 2, 2, icon, icon));
     Label(tile, "count", engine::FormatNumber(item.count), Headline(40, kGreen, Align::Left),
           At(anchor::kLeft, left + width / 2, 20, width, 52));
     Label(tile, "name", Translate(item.nameTerm), Body(26, kInk, Align::Left),

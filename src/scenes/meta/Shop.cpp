@@ -49,6 +49,7 @@ public:
         // The panel runs off the bottom of the screen, so that the list can too.
         Object& panel = Panel(shop.object(), "panel", "ui/panel_green", At(0, -52, 1424, 1140)).object();
         AddList(Group(shop.object(), "list", At(0, -kHeaderHeight / 2, kWidth + 40, Canvas::kHeight - kHeaderHeight)));
+        Panel(panel, "rule", "ui/white", At(anchor::kTop, 0, -119, kWidth + 40, 3)).color = kGold;
         AddHeader(panel);
     }
 
@@ -68,7 +69,7 @@ private:
         Object& list = *VerticalScroller(view, "scroller", 0, Fill()).content;
         auto& layout = list.Add<engine::LayoutGroup>(engine::LayoutGroup::Kind::Column, Vec2{0, kGap});
         layout.fitsContent = true;
-        layout.padding = {.top = 4, .bottom = 16};
+        layout.padding = {.top = 0, .bottom = 16};
         shop.contentHolder = list;
 
         // The shop sorts its offers in behind these two.
