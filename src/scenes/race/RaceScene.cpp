@@ -5,7 +5,6 @@
 #include "cardtable/GameCore.h"
 #include "challenges/ChallengePopup.h"
 #include "challenges/ChallengeUI.h"
-#include "engine/render/Painter.h"
 #include "gamescreen/GameMenu.h"
 #include "gamescreen/GameUI.h"
 #include "gamescreen/popups/GameLostPopup.h"
@@ -20,39 +19,23 @@
 #include "scenes/meta/Meta.h"
 #include "scenes/popups/Popups.h"
 #include "scenes/race/RaceParts.h"
+#include "scenes/scenery/Scenery.h"
 #include "scenes/table/CardTable.h"
 #include "toolkit/Fader.h"
 
 namespace scenes {
 namespace {
 
-struct MapPart {
-    std::string_view name;
-    int firstLevelID, levelCount;
-};
-
-constexpr std::array<MapPart, 5> kMapParts{
-    {{"1", 1, 180}, {"2", 181, 180}, {"3", 361, 180}, {"4", 541, 72}, {"Bonus", 100001, 36}}};
-constexpr int kLevelsPerBackground = 3;
-
-// Plain sky and turf, the same for every level.
-Sprite RaceBackdrop(int /*levelID*/) {
-    return Sprite::Painted({2560, 1080}, [](engine::Painter& painter) {
-        using engine::Paint;
-        painter.Box({{0, 560}, {2560, 1080}}, Paint::Vertical(560, Color::Hex(0xe9e2c0), 1080, Color::Hex(0x62a5c4)));
-        painter.Box({{0, 0}, {2560, 560}}, Paint::Vertical(0, Color::Hex(0x1f6a3e), 560, Color::Hex(0x4f9d55)));
-    });
-}
+constexpr std::array<std::string_view, 5> kMapParts{"1", "2", "3", "4", "Bonus"};
 
 // A backdrop is painted only when it is drawn, so both holders of a part can list all of them.
 void AddBackgroundHolders(Object& root) {
-    for (const MapPart& part : kMapParts) {
+    for (int part = 0; part < std::ssize(kMapParts); ++part) {
         std::vector<Sprite> sprites;
-        for (int level = 0; level < part.levelCount; level += kLevelsPerBackground) {
-            sprites.push_back(RaceBackdrop(part.firstLevelID + level));
-        }
+        for (int id = 0; id < scenery::RaceBackdropCount(part); ++id)
+            sprites.push_back(scenery::RaceBackdrop(part, id));
         for (std::string_view source : {"Local", "ODR"}) {
-            Object& holder = root.AddChild(fmt::format("Map{}BackgroundImageHolder{}", part.name, source));
+            Object& holder = root.AddChild(fmt::format("Map{}BackgroundImageHolder{}", kMapParts.at(part), source));
             holder.Add<BackgroundImageHolder>().sprites = sprites;
         }
     }
