@@ -95,6 +95,8 @@ public:
 
     // --- The level's end
     void PlayerEndsGame();
+    // Lets a race that the player ended without a medal go on.
+    void ReopenTable() { levelHasEnded = levelIsCompleted = false; }
     void DebugCompleteLevel();
     void ChallengeCompleted();
     void ChallengePopupClosed();

@@ -30,7 +30,7 @@ void GameLostPopup::Hide() {
     SetActive(false);
     // The race goes on; input is not given back to one that counts as over.
     gameUI->gameEnded = false;
-    gameCore->levelHasEnded = false;
+    gameCore->ReopenTable();
     gameUI->RemoveTouchBlocker();
 }
 
