@@ -1,6 +1,7 @@
 """Landmarks of the deserts, the plains and the blossom country."""
 from lib.landscape import animals, masonry as m, plants
-from lib.landscape.canvas import (CREAM, GLASS, GOLD, GREEN, INK, RED, SHADOW, SLATE, STONE, TIMBER, WHITE, landmark_sprites,
+from lib.landscape.canvas import (CREAM, GLASS, GOLD, GREEN, INK, RED, SHADOW, SLATE, STONE, TIMBER, WHITE,
+                                  landmark_sprites,
                                   shade, spread, sunlit)
 
 REDROCK = "#d9713f"
@@ -62,7 +63,8 @@ def tree_lodge(c):
         m.spire(c, x, 232, w + 44, 66, "#e8c268", None)
     c.rect(-150, 166, 294, 10, TIMBER, 3)
     m.railing(c, -146, 140, 176, 20, "#f0dcb0", 14)
-    c.stroke("M-116 166L-136 0M-94 166L-114 0" + "".join(f"M{-136 + y * 0.12} {y}h22" for y in range(14, 166, 18)), "#f0dcb0", 3.5)
+    c.stroke("M-116 166L-136 0M-94 166L-114 0" + "".join(f"M{-136 + y * 0.12} {y}h22" for y in range(14, 166, 18)),
+             "#f0dcb0", 3.5)
     c.put(animals.giraffe, 232, -4, 1.5, flip=True)
     c.put(animals.giraffe, -236, -4, 0.85)
 
@@ -147,7 +149,8 @@ def rock_arch(c):
     c.path(body, c.fade(sunlit(REDROCK, 0.3), REDROCK))
     with c.inside(body):
         for i, y in enumerate(range(30, 400, 34)):
-            c.stroke(f"M-320 {y}Q-100 {y + 22} 40 {y + 6}T320 {y + 10}", "#fff0c840" if i % 2 else "#6a283030", c.between(5, 16))
+            c.stroke(f"M-320 {y}Q-100 {y + 22} 40 {y + 6}T320 {y + 10}", "#fff0c840" if i % 2 else "#6a283030",
+                     c.between(5, 16))
         c.stroke("M-196 290l12-70l-10-60M150 270l6-80l16-50M-20 380l8-50", "#6a283055", 3)
     for x, w, h in ((-210, 130, 56), (180, 150, 62), (276, 80, 36), (-70, 50, 20)):
         m.rock(c, x, -4, w, h, REDROCK)
@@ -163,7 +166,8 @@ def frontier_street(c):
     for left, w, h, colour in ((-290, 130, 150, "#6f9ea0"), (30, 124, 164, "#e2b060"), (-160, 190, 230, "#b8503c")):
         middle = left + w / 2
         c.rect(left + w - 1, 0, 20, h - 30, shade(colour))
-        c.path(f"M{left} 0v{h}h{w * 0.22}v14q{w * 0.28} 40 {w * 0.56} 0v-14h{w * 0.22}V0Z", c.fade(sunlit(colour, 0.15), colour))
+        c.path(f"M{left} 0v{h}h{w * 0.22}v14q{w * 0.28} 40 {w * 0.56} 0v-14h{w * 0.22}V0Z",
+               c.fade(sunlit(colour, 0.15), colour))
         m.boards(c, left, 0, w, h)
         c.stroke(f"M{left - 3} {h}h{w * 0.22 + 3}v14q{w * 0.28} 40 {w * 0.56} 0v-14h{w * 0.22 + 3}", CREAM, 6)
         m.windows(c, left + 28, left + w - 28, 2, 22, 24, 36, CREAM)
@@ -179,4 +183,5 @@ def frontier_street(c):
 
 
 def sprites():
-    return landmark_sprites(pyramids, domed_palace, tree_lodge, waterfall, pagoda, moon_bridge, rock_arch, frontier_street)
+    return landmark_sprites(pyramids, domed_palace, tree_lodge, waterfall, pagoda, moon_bridge, rock_arch,
+                            frontier_street)

@@ -1,6 +1,7 @@
 """Landmarks of the farms, woods and lowlands."""
 from lib.landscape import animals, masonry as m, plants
-from lib.landscape.canvas import (BLUE, BRICK, COPPER, CREAM, GLASS, GOLD, GREEN, INK, RED, SHADOW, SLATE, STONE, TILE, TIMBER,
+from lib.landscape.canvas import (BLUE, BRICK, COPPER, CREAM, GLASS, GOLD, GREEN, INK, RED, SHADOW, SLATE, STONE, TILE,
+                                  TIMBER,
                                   WATER, WHITE, landmark_sprites, shade, spread, sunlit)
 
 
@@ -86,7 +87,8 @@ def windmill(c):
 
 def canal_houses(c):
     m.pool(c, 0, 14, 305, 27)
-    for left, w, h, colour in ((-280, 84, 220, BRICK), (-196, 90, 270, "#e5b562"), (-106, 80, 235, "#4d7590"), (-26, 86, 190, "#8f4a48")):
+    for left, w, h, colour in ((-280, 84, 220, BRICK), (-196, 90, 270, "#e5b562"), (-106, 80, 235, "#4d7590"),
+                               (-26, 86, 190, "#8f4a48")):
         middle = left + w / 2
         m.wall(c, left, 30, w, h, colour)
         for step in range(3):
@@ -109,7 +111,8 @@ def canal_houses(c):
 
 
 def covered_bridge(c):
-    for x, y, scale, colour in ((-205, 70, 1.35, "#e0782c"), (200, 70, 1.4, "#cf4a30"), (-40, 120, 1.3, "#eab03a"), (80, 110, 1.1, "#e0782c")):
+    for x, y, scale, colour in ((-205, 70, 1.35, "#e0782c"), (200, 70, 1.4, "#cf4a30"), (-40, 120, 1.3, "#eab03a"),
+                                (80, 110, 1.1, "#e0782c")):
         c.put(plants.oak, x, y, scale, colour=colour)
     c.path("M-290 20Q-270 120-150 132H150Q270 120 296 20Z", "#8a8a42")
     c.path("M-60 130H30L150 20H-170Z", shade(WATER, 0.2))
@@ -161,7 +164,8 @@ def viaduct(c):
             c.path("M-268 10H262V222H-268Z" + openings, c.fade(sunlit(colour, 0.15), shade(colour, 0.1)))
     m.stonework(c, -268, 194, 530, 26, 30)
     c.rect(-274, 220, 552, 10, CREAM, 2)
-    for i, (x, y, r) in enumerate(((160, 326, 13), (136, 348, 20), (98, 368, 28), (46, 380, 33), (-10, 384, 27), (-56, 388, 18))):
+    for i, (x, y, r) in enumerate(((160, 326, 13), (136, 348, 20), (98, 368, 28), (46, 380, 33), (-10, 384, 27),
+                                   (-56, 388, 18))):
         c.disc(x, y, r, "#dfe4ee")
         c.disc(x - 2, y + 4, r * 0.84, WHITE)
     for left in (-212, -96):
@@ -226,7 +230,8 @@ def hill_abbey(c):
     c.path("M-300 0Q-240 130-120 168H130Q250 120 300 0Z", c.fade("#9fb062", "#7f9a50"))
     for x, y, scale in ((-160, 140, 0.7), (-135, 150, 0.55), (170, 120, 0.8), (-250, 40, 0.6), (255, 30, 0.65)):
         c.put(plants.cypress, x, y, scale)
-    for left, y, w, colour in ((50, 140, 80, "#eeb98a"), (-120, 128, 76, "#f3cf8a"), (-40, 112, 84, CREAM), (-205, 68, 88, "#f5e2b8"),
+    for left, y, w, colour in ((50, 140, 80, "#eeb98a"), (-120, 128, 76, "#f3cf8a"), (-40, 112, 84, CREAM),
+                               (-205, 68, 88, "#f5e2b8"),
                                (110, 66, 90, "#f3cf8a"), (-96, 52, 80, "#e9a27c"), (14, 48, 76, "#f5e2b8")):
         m.tower(c, left + w / 2 + 10, y - 20, w + 20, 88, colour)
         m.hip(c, left + w / 2 + 10, y + 68, w + 34, 22, TILE)
@@ -265,4 +270,5 @@ def aqueduct(c):
 
 
 def sprites():
-    return landmark_sprites(stables, watermill, windmill, canal_houses, covered_bridge, granary, viaduct, chateau, hill_abbey, aqueduct)
+    return landmark_sprites(stables, watermill, windmill, canal_houses, covered_bridge, granary, viaduct, chateau,
+                            hill_abbey, aqueduct)

@@ -112,7 +112,8 @@ def big_wheel(c):
     for x, colour in ((-215, RED), (215, BLUE)):
         m.striped(c, f"M{x - 70} 0h140v62h-140Z", x - 70, x + 70, 10, (colour, CREAM))
         c.poly(GLASS, x - 22, 0, x + 22, 0, x, 54)
-        m.striped(c, f"M{x - 82} 60Q{x - 26} 80 {x} 132Q{x + 26} 80 {x + 82} 60Z", x - 82, x + 82, 8, (colour, CREAM), (x, 140, 60))
+        m.striped(c, f"M{x - 82} 60Q{x - 26} 80 {x} 132Q{x + 26} 80 {x + 82} 60Z", x - 82, x + 82, 8, (colour, CREAM),
+                  (x, 140, 60))
         m.valance(c, x - 82, x + 82, 10, 61, (GOLD,))
 
 

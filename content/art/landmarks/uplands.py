@@ -1,6 +1,7 @@
 """Landmarks of the moors, the mountains and the far north."""
 from lib.landscape import animals, masonry as m, plants
-from lib.landscape.canvas import (BLUE, COPPER, CREAM, GLASS, GOLD, INK, RED, SHADOW, SLATE, TIMBER, WHITE, landmark_sprites,
+from lib.landscape.canvas import (BLUE, COPPER, CREAM, GLASS, GOLD, INK, RED, SHADOW, SLATE, WHITE,
+                                  landmark_sprites,
                                   outline, shade, sunlit)
 
 GRANITE = "#a9a7ad"
@@ -41,7 +42,8 @@ def castle(c):
 def stone_circle(c):
     def upright(x, y, w, h, colour):
         c.poly(SHADOW, x - w / 2, y, x + w / 2, y + 4, x + w * 1.3, y - 12, x + w * 0.2, y - 14)
-        face = [(x - w / 2, y), (x - w * 0.52, y + h * 0.5), (x - w * 0.38, y + h), (x + w * 0.36, y + h), (x + w / 2, y + h * 0.4), (x + w / 2, y)]
+        face = [(x - w / 2, y), (x - w * 0.52, y + h * 0.5), (x - w * 0.38, y + h), (x + w * 0.36, y + h),
+                (x + w / 2, y + h * 0.4), (x + w / 2, y)]
         c.path(outline(face), c.fade(sunlit(colour), colour))
         c.poly(shade(colour), x + w * 0.14, y + h, *face[3], *face[4], *face[5], x + w * 0.22, y)
         for _ in range(3):
@@ -146,7 +148,8 @@ def ice_palace(c):
         if w > 50:
             m.arch(c, x - 3, h - 66, 15, 40)
 
-    for x, w, h, point in ((-62, 56, 270, 90), (62, 56, 256, 90), (0, 84, 330, 136), (-138, 66, 200, 96), (138, 66, 210, 96)):
+    for x, w, h, point in ((-62, 56, 270, 90), (62, 56, 256, 90), (0, 84, 330, 136), (-138, 66, 200, 96),
+                           (138, 66, 210, 96)):
         shard(x, w, h, point)
     m.wall(c, -210, 4, 420, 104, ice)
     m.stonework(c, -210, 4, 420, 100, 60)
@@ -158,7 +161,8 @@ def ice_palace(c):
     for turn in range(3):
         with c.at(0, 146, angle=turn * 60):
             c.line("#6fa8dc", 3.5, 0, -18, 0, 18)
-    for x, w, h, point in ((-220, 64, 140, 84), (220, 64, 140, 84), (-276, 28, 50, 36), (274, 30, 62, 36), (298, 20, 26, 24)):
+    for x, w, h, point in ((-220, 64, 140, 84), (220, 64, 140, 84), (-276, 28, 50, 36), (274, 30, 62, 36),
+                           (298, 20, 26, 24)):
         shard(x, w, h, point)
 
 

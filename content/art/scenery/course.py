@@ -92,15 +92,18 @@ def lamp(c):
 def far_balloon(c):
     c.rect(-5, 0, 10, 8, "#a87848", 2)
     for r, colour in ((34, BLUE), (25, CREAM), (11, RED)):
-        c.path(f"M{-r * 0.2} 13C{-r * 0.5} 28 {-r} 36 {-r} 56C{-r} 96 {r} 96 {r} 56C{r} 36 {r * 0.5} 28 {r * 0.2} 13Z", colour)
+        c.path(f"M{-r * 0.2} 13C{-r * 0.5} 28 {-r} 36 {-r} 56C{-r} 96 {r} 96 {r} 56C{r} 36 {r * 0.5} 28 {r * 0.2} 13Z",
+               colour)
 
 
 PIECES = {
     "cloud1": (cloud([(-110, 14, 36), (-54, 34, 54), (18, 52, 68), (84, 24, 48), (128, 8, 28)]), 420, 150),
     "cloud2": (cloud([(-70, 12, 32), (-16, 34, 50), (44, 20, 40), (84, 6, 22)]), 320, 116),
     "cloud3": (streaks, 420, 80), "glow": (glow, 192, 192), "sun": (sun, 160, 160), "moon": (moon, 160, 160),
-    "speck": (speck, 24, 24), "birds": (birds, 140, 76), "balloon": (far_balloon, 80, 112), "sailboat": (props.sailboat, 100, 130),
-    "starting_gate": (starting_gate, 260, 192), "winning_post": (winning_post, 110, 256), "pennant": (pennant, 104, 150),
+    "speck": (speck, 24, 24), "birds": (birds, 140, 76), "balloon": (far_balloon, 80, 112),
+          "sailboat": (props.sailboat, 100, 130),
+    "starting_gate": (starting_gate, 260, 192), "winning_post": (winning_post, 110, 256),
+          "pennant": (pennant, 104, 150),
     "lamp": (lamp, 64, 160),
 }
 
@@ -108,4 +111,4 @@ PIECES = {
 def sprites():
     for name, piece in PIECES.items():
         yield name, drawn(*piece).svg()
-    yield "lamp_lit", drawn(*PIECES["lamp"]).lights_svg()
+    yield "lit_scenery/lamp", drawn(*PIECES["lamp"]).lights_svg()

@@ -70,7 +70,7 @@ Vec2 FootOf(const Subject& subject, float side) {
 
 Land LandOf(Place place, const View& view, float side, int seed) {
     // Night stays night, whatever the hour of the view.
-    place.light = Mix(place.light, *view.hour, view.lean * (1 - 0.7f * place.light.darkness));
+    place.light = Mix(place.light, *view.hour, view.lean * (1 - 0.8f * place.light.darkness));
     const Sweep sweep = view.course;
     const auto courseY = [=](float x) {
         const float t = side * (x - kMiddle) / kMiddle;

@@ -89,7 +89,7 @@ void Stretch::Aurora() {
             return Lerp(land_.horizon, kHeight, 0.42f + 0.22f * curtain + 0.09f * fold);
         };
         const Colouring glow = [&](float x) {
-            const float night = land_.PlaceAt(x).air == Air::Aurora ? Ramp(0.66f, 0.8f, land_.LightAt(x).darkness) : 0;
+            const float night = land_.PlaceAt(x).air == Air::Aurora ? Ramp(0.66f, 1, land_.LightAt(x).darkness) : 0;
             const float rays = 0.42f + 0.14f * Noise(int(x)) + 0.2f * std::sin(x / 330 + 3 * curtain);
             return Color::Hex(curtain > 0 ? 0x78c8ff : 0x58f8b0, night * rays);
         };

@@ -58,7 +58,7 @@ Rect BodyOf(const Sprite& sprite, Vec2 foot, float scale) {
 }
 
 Sprite LightsOf(const std::string& name, const Light& light) {
-    return light.darkness > 0.05f && Sprite::Exists(name + "_lit") ? Sprite::Named(name + "_lit") : Sprite();
+    return light.darkness > 0.05f && Sprite::Exists("lit_" + name) ? Sprite::Named("lit_" + name) : Sprite();
 }
 
 int CountFor(float perThousand, float left, float right) {

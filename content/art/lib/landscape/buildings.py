@@ -1,6 +1,7 @@
 """Houses (up to 260 by 200) and grandstands (560 by 290)."""
 from . import masonry as m, plants
-from .canvas import (BLUE, BRICK, CREAM, GLASS, GOLD, GREEN, RED, SHADOW, SLATE, STONE, TILE, TIMBER, WHITE, shade, spread,
+from .canvas import (BLUE, BRICK, CREAM, GLASS, GOLD, GREEN, RED, SHADOW, SLATE, STONE, TILE, TIMBER, WHITE, shade,
+                     spread,
                      sunlit)
 
 THATCH = "#d2a85c"
@@ -151,7 +152,8 @@ def grandstand(c, walls=CREAM, roof=RED, style="clock"):
         return
     if style == "awning":
         for x in spread(-150, 162, 3):
-            m.striped(c, f"M{x - 92} 146Q{x - 30} 160 {x} 212Q{x + 30} 160 {x + 92} 146Z", x - 92, x + 92, 8, (roof, CREAM), (x, 222, 146))
+            m.striped(c, f"M{x - 92} 146Q{x - 30} 160 {x} 212Q{x + 30} 160 {x + 92} 146Z", x - 92, x + 92, 8,
+                      (roof, CREAM), (x, 222, 146))
             m.flag(c, x, 210, GOLD)
     else:
         m.hip(c, 6, 148, 496, 44, roof, 0.84)

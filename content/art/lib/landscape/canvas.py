@@ -146,9 +146,9 @@ def drawn(draw, width, height):
 
 
 def landmark_sprites(*drawings):
-    """Each landmark, by day and by night, on an atlas page of its own."""
+    """Each landmark has an atlas of its own, and its lights another, which only the night loads."""
     for draw in drawings:
         canvas = drawn(draw, 700, 520)
         yield f"landmark_{draw.__name__}/picture", canvas.svg()
         if canvas.has_glass():
-            yield f"landmark_{draw.__name__}/picture_lit", canvas.lights_svg()
+            yield f"lit_landmark_{draw.__name__}/picture", canvas.lights_svg()

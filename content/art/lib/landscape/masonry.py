@@ -121,7 +121,8 @@ def dome(c, x, y, w, h, colour, onion=False):
 
     c.line(GOLD, 3, x, y + h - 4, x, y + h + 13)
     c.disc(x, y + h + 5, 4, GOLD)
-    for side, reach, fill in ((1, r, shade(colour)), (-1, r, sunlit(colour)), (1, r * 0.55, colour), (-1, r * 0.5, colour)):
+    for side, reach, fill in ((1, r, shade(colour)), (-1, r, sunlit(colour)), (1, r * 0.55, colour),
+                              (-1, r * 0.5, colour)):
         c.path(flank(side, reach), fill)
     c.line(colour, 1.5, x, y + 1, x, y + h - 1)
 
@@ -195,7 +196,8 @@ def striped(c, d, first, last, count, colours, apex=None):
 def valance(c, first, last, count, y, colours):
     step = (last - first) / count
     for i in range(count):
-        c.path(f"M{first + i * step:.1f} {y}v-4a{step / 2:.1f} {step / 2.4:.1f} 0 0 1 {step:.1f} 0v4Z", colours[i % len(colours)])
+        c.path(f"M{first + i * step:.1f} {y}v-4a{step / 2:.1f} {step / 2.4:.1f} 0 0 1 {step:.1f} 0v4Z",
+               colours[i % len(colours)])
 
 
 def pool(c, x, y, rx, ry, colour=WATER):
@@ -218,5 +220,7 @@ def rock(c, x, y, w, h, colour):
     r, peak = w / 2, x + c.between(-0.12, 0.1) * w
     c.poly(colour, x - r, y, x - r * 0.8, y + h * 0.55, peak - r * 0.35, y + h, peak + r * 0.3, y + h * 0.94,
            x + r * 0.82, y + h * 0.5, x + r, y)
-    c.poly(shade(colour), peak + r * 0.3, y + h * 0.94, x + r * 0.82, y + h * 0.5, x + r, y, x + r * 0.1, y, x + r * 0.3, y + h * 0.45)
-    c.poly(sunlit(colour), x - r * 0.8, y + h * 0.55, peak - r * 0.35, y + h, peak + r * 0.3, y + h * 0.94, x - r * 0.15, y + h * 0.62)
+    c.poly(shade(colour), peak + r * 0.3, y + h * 0.94, x + r * 0.82, y + h * 0.5, x + r, y, x + r * 0.1, y,
+           x + r * 0.3, y + h * 0.45)
+    c.poly(sunlit(colour), x - r * 0.8, y + h * 0.55, peak - r * 0.35, y + h, peak + r * 0.3, y + h * 0.94,
+           x - r * 0.15, y + h * 0.62)

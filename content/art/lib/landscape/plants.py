@@ -71,7 +71,8 @@ def birch(c, colour="#9cc45a"):
 def willow(c, colour="#86b858"):
     c.shadow(0, 80)
     trunk(c, 18, 110)
-    for tone, reach, count, top in ((shade(colour, 0.26), 84, 13, 170), (colour, 72, 9, 182), (sunlit(colour), 44, 5, 184)):
+    for tone, reach, count, top in ((shade(colour, 0.26), 84, 13, 170), (colour, 72, 9, 182),
+                                    (sunlit(colour), 44, 5, 184)):
         for x in spread(-reach, reach - (84 - reach) * 0.9, count):
             hem = c.between(26, 50) + (84 - reach) * 1.5 + (30 if abs(x) < 22 else 0)
             c.stroke(f"M{x * 0.1} {top - 12}Q{x * 1.05} {top + 12} {x} {hem}", tone, 14)
@@ -129,7 +130,8 @@ def palm(c, colour="#3f9b55", lean=22, height=165):
     stem = f"M{-lean * 0.5} 3Q{-lean * 0.5} {height * 0.6} {lean * 0.6} {height}"
     c.stroke(stem, "#a97a4c", 12)
     c.stroke(stem, "#7d563a", 9, "0.1 15")
-    for angle, flip, tone in ((-42, 0, -1), (-38, 1, -1), (52, 0, -1), (-8, 0, 0), (58, 1, 0), (24, 0, 0), (-6, 1, 0), (26, 1, 1)):
+    for angle, flip, tone in ((-42, 0, -1), (-38, 1, -1), (52, 0, -1), (-8, 0, 0), (58, 1, 0), (24, 0, 0), (-6, 1, 0),
+                              (26, 1, 1)):
         with c.at(lean * 0.6, height, flip=flip), c.at(0, 0, angle=angle):
             frond(c, 78 - abs(angle) * 0.22, 0.2, (colour, sunlit(colour), shade(colour, 0.22))[tone])
     for dx in (-6, 5):

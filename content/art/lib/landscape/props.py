@@ -117,7 +117,8 @@ def paddock(c, coats=("#9a5a32", "#ece4d8")):
     point = _plot(c, "#fff3b030")
 
     def fence(start, end, count):
-        posts = [point(start[0] + (end[0] - start[0]) * t, start[1] + (end[1] - start[1]) * t) for t in spread(0, 1, count)]
+        posts = [point(start[0] + (end[0] - start[0]) * t, start[1] + (end[1] - start[1]) * t) for t in spread(0, 1,
+                                                                                                               count)]
         c.stroke("".join(f"M{x:.1f} {y - 6:.1f}v24" for x, y in posts), WHITE, 3.5)
         for lift in (3, 13):
             c.line(WHITE, 2.6, *(value for x, y in posts for value in (x, y + lift)))

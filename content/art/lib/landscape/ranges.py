@@ -31,16 +31,19 @@ def patchwork(c, colours=("#86c070", "#a9d278", "#d4dc84", "#74b46c"), hedge="#5
 
 def _mountain(c, x, r, h, colour, snow):
     def slope(side):
-        return [(x + side * r * (t + c.between(-0.05, 0.05) * (t < 1)), BASE + (h - BASE) * (1 - t) ** 1.2) for t in spread(0.16, 1, 6)]
+        return [(x + side * r * (t + c.between(-0.05, 0.05) * (t < 1)),
+                 BASE + (h - BASE) * (1 - t) ** 1.2) for t in spread(0.16, 1, 6)]
 
     left, right = slope(-1), slope(1)
     body = outline(left[::-1] + [(x, h)] + right)
     c.path(body, c.fade(colour, mix(colour, HAZE, 0.35)))
     with c.inside(body):
         if snow:
-            edge = [(px, h * snow + (22 if i % 2 else -14) * c.between(0.4, 1.3)) for i, px in enumerate(spread(x - r, x + r, 19))]
+            edge = [(px, h * snow + (22 if i % 2 else -14) * c.between(0.4, 1.3)) for i,
+                    px in enumerate(spread(x - r, x + r, 19))]
             c.path(outline([(x - r, h)] + edge + [(x + r, h)]), WHITE)
-        spine = [(x + r * (0.22 * t + (0.07 if i % 2 else -0.06)), h * (1 - t) + BASE * t) for i, t in enumerate(spread(0.17, 1, 6))]
+        spine = [(x + r * (0.22 * t + (0.07 if i % 2 else -0.06)), h * (1 - t) + BASE * t) for i,
+                 t in enumerate(spread(0.17, 1, 6))]
         c.path(outline([(x, h)] + spine + [(x + r, BASE), (x + r, h)]), "#38408a44")
         for px, py in left[1:4]:
             c.poly("#38408a26", px, py, px + 24, py - 40, px + 6, py - 84, px + 46, py - 44)
@@ -56,7 +59,8 @@ def fells(c, colour="#9486ae", foot="#93ac84"):
         d = _hill(x, r, h)
         c.path(d, c.fade(mix(colour, HAZE, far), mix(foot, HAZE, far)))
         with c.inside(d):
-            c.path(f"M{x} {h}q{r * 0.2} {-h * 0.3} {r * 0.06} {-h * 0.5}t{r * 0.2} {-h * 0.6}H{x + r}V{h}Z", "#38408a2c")
+            c.path(f"M{x} {h}q{r * 0.2} {-h * 0.3} {r * 0.06} {-h * 0.5}t{r * 0.2} {-h * 0.6}H{x + r}V{h}Z",
+                   "#38408a2c")
             for t in (0.16, 0.36):
                 c.path(f"M{x - r * t} {h * (1 - t)}q30-30-4-{h * 0.45}q50 30 4 {h * 0.45}Z", "#38408a1e")
 
@@ -79,7 +83,8 @@ def woods(c, colours=("#5f9a70", "#76ac74", "#4f8a6c"), pointed=False):
 def mesas(c, colour="#d98a5c"):
     for x, r, h, far in ((60, 150, 150, 0.45), (-250, 130, 220, 0.12), (330, 62, 190, 0.15), (-40, 20, 170, 0.12)):
         tone, foot = mix(colour, "#f0d0c0", far), h * 0.42
-        body = outline([(x - r - 150, BASE), (x - r - 8, foot), (x - r, h - 14), (x - r + 14, h), (x + r * 0.3, h), (x + r * 0.4, h - 12),
+        body = outline([(x - r - 150, BASE), (x - r - 8, foot), (x - r, h - 14), (x - r + 14, h), (x + r * 0.3, h),
+                        (x + r * 0.4, h - 12),
                         (x + r - 6, h - 14), (x + r + 8, foot), (x + r + 150, BASE)])
         c.path(body, c.fade(tone, sunlit(tone, 0.3)))
         with c.inside(body):
@@ -95,7 +100,8 @@ def dunes(c, colour="#f0c27c"):
         tone = mix(colour, "#f8e4cc", far)
         lee = f"Q{x + r * 0.4} {h * 0.4} {x + r} {BASE}"
         c.path(f"M{x - r} {BASE}Q{x - r * 0.3} {h * 0.8} {x} {h}{lee}Z", sunlit(tone, 0.15))
-        c.path(f"M{x + r * 0.2} {BASE}C{x - r * 0.35} {h * 0.35} {x + r * 0.15} {h * 0.55} {x} {h}{lee}Z", mix(tone, "#b06a58", 0.4))
+        c.path(f"M{x + r * 0.2} {BASE}C{x - r * 0.35} {h * 0.35} {x + r * 0.15} {h * 0.55} {x} {h}{lee}Z",
+               mix(tone, "#b06a58", 0.4))
 
 
 def volcano(c, colour="#6aa596", cap=None):
@@ -103,7 +109,8 @@ def volcano(c, colour="#6aa596", cap=None):
     c.path(body, c.fade(mix(colour, "#8c88b0", 0.6), colour))
     with c.inside(body):
         if cap:
-            c.poly(cap, -140, 260, -130, 160, -84, 186, -66, 150, -34, 184, -4, 144, 26, 184, 62, 152, 76, 186, 120, 160, 120, 260)
+            c.poly(cap, -140, 260, -130, 160, -84, 186, -66, 150, -34, 184, -4, 144, 26, 184, 62, 152, 76, 186, 120,
+                   160, 120, 260)
         c.path(f"M4 254Q30 100 170 {BASE}H520V254Z", "#38408a34")
         c.path("M-44 236Q-70 110-190 20Q-50 90-44 236ZM-12 220Q-10 100-50 10Q20 100-12 220Z", "#38408a20")
     for x, r, h in ((-330, 210, 70), (320, 220, 90)):
@@ -111,14 +118,16 @@ def volcano(c, colour="#6aa596", cap=None):
 
 
 def karst(c, colour="#6fa596"):
-    for far, spires in ((0.55, ((-380, 170), (-120, 230), (130, 270), (380, 190))), (0.15, ((-260, 240), (10, 170), (270, 210)))):
+    for far, spires in ((0.55, ((-380, 170), (-120, 230), (130, 270), (380, 190))),
+                        (0.15, ((-260, 240), (10, 170), (270, 210)))):
         for x, h in spires:
             d = f"M{x - 150} {BASE}C{x - 50} 30 {x - 84} {h} {x - 6} {h}C{x + 70} {h} {x + 50} 30 {x + 150} {BASE}Z"
             c.path(d, c.fade(mix(colour, HAZE, far), mix(colour, HAZE, 0.75)))
             with c.inside(d):
                 c.path(f"M{x + 4} {h}Q{x + 40} {h * 0.6} {x + 30} {BASE}H{x + 150}V{h}Z", "#38408a22")
                 for _ in range(7):
-                    c.oval(x + c.between(-50, 30), h * c.between(0.45, 0.98), 17, 6, mix(shade(colour, 0.14), HAZE, far))
+                    c.oval(x + c.between(-50, 30), h * c.between(0.45, 0.98), 17, 6,
+                           mix(shade(colour, 0.14), HAZE, far))
 
 
 def headland(c, cliff="#f3ead8", turf="#8cc078"):
