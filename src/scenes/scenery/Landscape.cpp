@@ -202,7 +202,7 @@ void Stretch::Figures(std::span<const Figure> figures, Depth depth) {
         if (figure.stamp.at.x + reach < left_ || figure.stamp.at.x - reach > right_) continue;
         painter_.Draw(figure.sprite, figure.stamp);
         painter_.Draw(figure.lights,
-                      {figure.stamp.at, figure.stamp.scale, figure.stamp.pivot, Color().WithAlpha(figure.darkness)});
+                      {figure.stamp.at, figure.stamp.scale, figure.stamp.pivot, Color().WithAlpha(figure.glow)});
     }
 }
 

@@ -57,8 +57,13 @@ Rect BodyOf(const Sprite& sprite, Vec2 foot, float scale) {
     return {foot - Vec2{size.x * 0.42f, 6}, foot + Vec2{size.x * 0.42f, size.y * 0.8f}};
 }
 
+// Windows are lit or dark; half lit, they only look dirty.
+float GlowAt(const Light& light) {
+    return Ramp(0.45f, 0.65f, light.darkness);
+}
+
 Sprite LightsOf(const std::string& name, const Light& light) {
-    return light.darkness > 0.05f && Sprite::Exists("lit_" + name) ? Sprite::Named("lit_" + name) : Sprite();
+    return GlowAt(light) > 0 && Sprite::Exists("lit_" + name) ? Sprite::Named("lit_" + name) : Sprite();
 }
 
 int CountFor(float perThousand, float left, float right) {
@@ -95,7 +100,7 @@ void Stage::Stand(const std::string& name, Vec2 foot, float scale) {
                          .tint = light.tint,
                          .haze = engine::Lerp(light.horizon, light.sky, 0.5f).WithAlpha(haze)},
                         LightsOf(name, light),
-                        light.darkness});
+                        GlowAt(light)});
 }
 
 void Stage::Float(Depth depth, std::string_view sprite, Vec2 centre, float scale, Color tint) {
@@ -229,7 +234,7 @@ void Stage::RaiseRanges(float left, float right) {
                                           .tint = light.tint,
                                           .haze = engine::Lerp(light.horizon, light.sky, 0.6f).WithAlpha(row.haze)},
                                 .lights = LightsOf(Local("range", x), light),
-                                .darkness = light.darkness * (1 - row.haze)});
+                                .glow = GlowAt(light) * (1 - row.haze)});
             x += row.spacing * Between(0.8f, 1.2f) * (1 + 1.1f * sea);
         }
     }

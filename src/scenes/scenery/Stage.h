@@ -18,7 +18,7 @@ struct Figure {
     engine::Sprite sprite;
     engine::Stamp stamp;
     engine::Sprite lights;  // its windows, after dark
-    float darkness = 0;
+    float glow = 0;
 };
 
 // Settles what stands where on a piece of land. The same land and seed give the same figures.
