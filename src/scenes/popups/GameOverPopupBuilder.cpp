@@ -1,3 +1,4 @@
+#include "engine/ui/Animator.h"
 #include "gamescreen/popups/ResultMedal.h"
 #include "scenes/effects/Effects.h"
 #include "scenes/effects/Horses.h"
@@ -49,6 +50,29 @@ public:
 
 private:
     Ref<Object> horse;
+};
+
+// Sends the player's horse galloping through the place of the buttons, when those are kept back for the stars.
+class LapOfHonour : public engine::Component {
+public:
+    explicit LapOfHonour(Button& replayButton) : replayButton(replayButton) {}
+
+    void Start() override {
+        if (replayButton->object().localScale().x != 0) return;
+        using Property = engine::Animation::Property;
+        constexpr float kSeconds = 3.8f, kReach = 480;
+        Object& runner = Group(object(), "runner");
+        GallopingHorse(runner, "horse", JockeyLevel(), At(0, 4, 180, 140));
+        runner.Add<Animator>().Define("Lap",
+                                      {.duration = kSeconds,
+                                       .loop = false,
+                                       .tracks = {{Property::X, {{0, -kReach}, {kSeconds, kReach}}, false},
+                                                  {Property::Alpha, {{0, 1}, {kSeconds - 0.4f, 1}, {kSeconds, 0}}}}});
+        runner.Destroy(kSeconds);
+    }
+
+private:
+    Ref<Button> replayButton;
 };
 
 void AddLevelNumber(GameOverPopup& popup, RichText& headline) {
@@ -111,7 +135,7 @@ void AddWings(GameOverPopup& popup, Object& stage) {
 
     popup.topHolder1 = Group(stage, "topHolder1");
     popup.medal1 = AddMedal(popup.topHolder1, "medal1");
-    Object& horse = Group(popup.topHolder1, "jockey", At(kWingX - 8, -62, 360, 280));
+    Object& horse = Group(popup.topHolder1, "jockey", At(kWingX + 4, -66, 360, 280));
     horse.SetLocalScale({-1, 1, 1});
     horse.Add<CurrentHorse>();
 
@@ -129,9 +153,9 @@ Object& AddStar(Object& stage, const std::string& name, const Place& place, floa
 }
 
 void AddStarsAndHeadlines(GameOverPopup& popup, Object& stage) {
-    popup.star1 = AddStar(stage, "star1", At(-156, 40, 150, 150), 14);
-    popup.star3 = AddStar(stage, "star3", At(156, 40, 150, 150), -14);
-    popup.star2 = AddStar(stage, "star2", At(0, 76, 190, 190), 0);
+    popup.star1 = AddStar(stage, "star1", At(-166, 44, 150, 150), 14);
+    popup.star3 = AddStar(stage, "star3", At(166, 44, 150, 150), -14);
+    popup.star2 = AddStar(stage, "star2", At(0, 84, 190, 190), 0);
 
     const auto addHeadline = [&stage](const std::string& name, std::string_view term) -> Object& {
         Object& label = Label(stage, name, Translate(term), Outlined(Headline(66, kCream), Color::Hex(0x0b2a1f)),
@@ -159,8 +183,8 @@ void AddTrackBox(GameOverPopup& popup, Object& content) {
     Object& box = Panel(content, "trackBox", "ui/inset", At(0, -194, kInnerWidth, 168)).object();
     popup.trackNameText = RichLabel(box, "trackNameText", "", Headline(38, kInk, Align::Left), At(-334, 36, 400, 52));
 
-    Object& bar = Panel(box, "bar", "ui/bar_track", At(-280, -32, 456, 40)).object();
-    Object& fill = Panel(bar, "progressBar", "ui/bar_fill", At(anchor::kLeft, 4, 0, 448, 32)).object();
+    Object& bar = Panel(box, "bar", "ui/bar_track", At(-268, -32, 432, 40)).object();
+    Object& fill = Panel(bar, "progressBar", "ui/bar_fill", At(anchor::kLeft, 4, 0, 424, 32)).object();
     fill.SetPivot(anchor::kLeft);
     popup.progressBar = fill.Add<SimpleProgressBar>();
     Picture(box, "star", "items/star", At(-506, -28, 72, 72));
@@ -217,6 +241,8 @@ void AddButtons(GameOverPopup& popup, Object& content) {
         button.onClick.Add(&popup, &GameOverPopup::ReplayButtonPressed);
     for (Button& button : {popup.nextButton, popup.nextButton2})
         button.onClick.Add(&popup, &GameOverPopup::NextButtonPressed);
+    for (Button& button : {popup.replayButton, popup.replayPurseButton})
+        Group(content, "lapOfHonour", at(0, 0)).Add<LapOfHonour>(button);
 }
 
 Object& AddTutorial(Object& content, std::string name, float textSize) {
