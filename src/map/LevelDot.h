@@ -33,6 +33,7 @@ public:
     Ref<Object> tutorialArrowChallenge;
     int levelsPerTrack = 18;
     float levelTextUnlockedPosY = 40, levelTextLockedPosY = 20;
+    Color levelTextUnlockedColor, levelTextLockedColor;
     bool containsCoinCard = false, containsWildCard = false, containsSprintCard = false;
 
     State currState = State::Locked;

@@ -33,6 +33,7 @@ public:
     static constexpr int bonusTracksTotal = 2;
     static constexpr int kLevelsPerMapPart = levelsPerTrack * tracksPerMapPart;
     static constexpr int kBonusMapPartID = 4;
+    static constexpr int kRateUsLevel = 11;  // its unlock brings the rating prompt
     static constexpr int kNone = -1;
     static inline const std::array<std::string, 5> mapSceneNames{"LevelSelection_Map_Part1", "LevelSelection_Map_Part2",
                                                                  "LevelSelection_Map_Part3", "LevelSelection_Map_Part4",
@@ -68,6 +69,7 @@ public:
 
     // Sets those six to kNone.
     static void ResetHandOver();
+    static bool IsBonusMap();  // the loaded scene
     static std::string GetTrackName(int id);  // from 0
     // The scene that holds a main level; an id off the map counts as the nearest level.
     static const std::string& GetMapPartIdOfLevelId(int levelID);
@@ -79,7 +81,8 @@ public:
     Ref<Fader> fader;
     Template coinTemplate, trophyTemplate, addCoinsLabelTemplate;
     Sprite levelDotPerfectSprite, levelDotPerfectFinalSprite;
-    Ref<Object> playerPositionMarker, playerPositionMarkerContent;
+    Ref<Object> playerPositionMarker;
+    Ref<Object> playerPositionMarkerContent;  // rests at the marker's origin, and has the idle animator
     Ref<LevelImageSwitcher> playerIconLeft, playerIconRight;
 
     Ref<CoinCounter> coinCounter;
@@ -228,8 +231,11 @@ public:
     void OnApplicationPause(bool paused) override;
 
 private:
-    bool IsBonusMap() const;
-    static bool IsBonusMapOpen();
+    static constexpr int kSlowUnlockLevel = 4;  // its unlock takes three seconds longer
+    static constexpr int kIconTutorialLevel = 5;
+    static constexpr int kClubLevel = 6;
+
+    static bool HasOpenBonusLevel();
     static int FirstLevelOfPart();
     static int LastLevelOfPart();
 
@@ -256,9 +262,11 @@ private:
 
     void BlockTouches(float seconds);
     bool IsPopupOpen() const;
-    void Leave(std::string sceneName, bool showSpinner);
+    bool IsBeingLeft() const;
+    void FadeTo(std::string sceneName, bool showSpinner);
     void FadeMusic();
     void ShowShop(bool showHorseshoeSection);
+    Action CoinRefresher();
 
     static void StartOfferWindows();
     static bool IsHolidayWindowOpen();

@@ -1,0 +1,43 @@
+#include "map/HallOfFamePopup.h"
+
+#include "engine/input/Input.h"
+#include "kitebridge/KTB.h"
+#include "toolkit/PopupMotion.h"
+#include "toolkit/sound/SoundManager.h"
+
+void HallOfFamePopup::Show() {
+    SetActive(true);
+    PopupMotion::ScaleIn(contentHolder);
+    PopupMotion::FadeIn(fader, 0.5f, 0.8f);
+
+    const bool onFireOS = CurrentPlatform::instance().platform == CurrentPlatform::FIREOS;
+    achievementsButtonAmazon->SetActive(onFireOS);
+    leaderboardsButtonAmazon->SetActive(onFireOS);
+    achievementsButtonGPlay->SetActive(!onFireOS);
+    leaderboardsButtonGPlay->SetActive(!onFireOS);
+}
+
+void HallOfFamePopup::Hide() {
+    SetActive(false);
+}
+
+void HallOfFamePopup::AchievementsButtonPressed() {
+    PlayButtonSound();
+    KTB::achievements->ShowAchievementUI();
+    Hide();
+}
+
+void HallOfFamePopup::LeaderboardsButtonPressed() {
+    PlayButtonSound();
+    KTB::leaderboards->ShowLeaderboards();
+    Hide();
+}
+
+void HallOfFamePopup::CloseButtonPressed() {
+    PlayButtonSound();
+    Hide();
+}
+
+void HallOfFamePopup::LateUpdate() {
+    if (Input::backHeld()) CloseButtonPressed();
+}
