@@ -9,6 +9,8 @@
 #include "engine/base/Random.h"
 #include "engine/scene/Camera.h"
 #include "engine/settings/Settings.h"
+#include "map/StartScreen.h"
+#include "platform/Device.h"
 #include "platform/desktop/Desktop.h"
 #include "platform/desktop/DesktopStore.h"
 #include "scenes/Scenes.h"
@@ -48,7 +50,8 @@ Application::~Application() {
 }
 
 void Application::Start() {
-    Scene::Load("StartScreen");
+    const bool onAndroid = platform::device().runtime() == platform::Device::Runtime::Android;
+    Scene::Load(onAndroid ? AndroidPreStartScreen::kSceneName : StartScreen::kSceneName);
 }
 
 }  // namespace app

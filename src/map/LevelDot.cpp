@@ -151,7 +151,8 @@ const Sprite& LevelDot::OpenSprite() const {
 const Sprite& LevelDot::BackgroundSprite() const {
     if (currState == State::ChallengeCompleted) return currentBackgroundImageSprite;
     const bool locked = currState == State::Locked;
-    if (currType == Type::Bonus || currType == Type::BonusFinal) return locked ? dotBonusLocked_Sprite : dotBonus_Sprite;
+    if (currType == Type::Bonus || currType == Type::BonusFinal)
+        return locked ? dotBonusLocked_Sprite : dotBonus_Sprite;
 
     const bool isFinal = currType == Type::Final;
     if (locked) {

@@ -3,6 +3,7 @@
 #include "map/LevelSelection.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "challenges/ChallengeHandler.h"
 #include "challenges/ChallengePopup.h"
@@ -222,5 +223,12 @@ LevelDot* LevelSelection::GetLevelDotByID(int id) const {
 
 LevelDot* LevelSelection::GetModuleButtonWithID(int id) const {
     const auto found = std::ranges::find(levelDots, id, [](const Ref<LevelDot>& dot) { return dot->ID; });
+    return found == levelDots.end() ? nullptr : found->get();
+}
+
+LevelDot* LevelSelection::GetLevelDotNear(float localX, float reach) const {
+    const auto found = std::ranges::find_if(levelDots, [&](const Ref<LevelDot>& dot) {
+        return std::abs(dot->object().localPosition().x - localX) < reach;
+    });
     return found == levelDots.end() ? nullptr : found->get();
 }

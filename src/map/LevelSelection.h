@@ -69,7 +69,7 @@ public:
 
     // Sets those six to kNone.
     static void ResetHandOver();
-    static bool IsBonusMap();  // the loaded scene
+    static bool IsBonusMap();                 // the loaded scene
     static std::string GetTrackName(int id);  // from 0
     // The scene that holds a main level; an id off the map counts as the nearest level.
     static const std::string& GetMapPartIdOfLevelId(int levelID);
@@ -127,6 +127,7 @@ public:
     // On the bonus map a bonus number finds its dot too. Both give null for a level of another map.
     LevelDot* GetLevelDotByID(int id) const;
     LevelDot* GetModuleButtonWithID(int id) const;
+    LevelDot* GetLevelDotNear(float localX, float reach) const;  // null when there is none
     Sequence ShowShowDailyRewardPopupWithDelay(float delay);
 
     // --- After a race

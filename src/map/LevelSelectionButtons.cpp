@@ -55,7 +55,7 @@ void LevelSelection::MenuButtonPressed() {
 
 void LevelSelection::AchievementsButtonPressed() {
     PlayButtonSound();
-    if (platform::gameServices().isAuthenticated()) {
+    if (platform::gameServices().isSignedIn()) {
         hallOfFamePopup->Show();
     } else {
         KTB::achievements->Login(Bind(this, &LevelSelection::PlayerLoggedIn));
@@ -88,8 +88,10 @@ void LevelSelection::SubscriptionButtonPressed() {
 }
 
 bool LevelSelection::JockeyClubClaimable() {
-    return CountdownHelper::GetRemainingSeconds(PlayerPrefsKeys::SubscriptionDailyLastClaimed, kClubDailySeconds) <= 0 ||
-           CountdownHelper::GetRemainingSeconds(PlayerPrefsKeys::SubscriptionWeeklyLastClaimed, kClubWeeklySeconds) <= 0;
+    return CountdownHelper::GetRemainingSeconds(PlayerPrefsKeys::SubscriptionDailyLastClaimed, kClubDailySeconds) <=
+               0 ||
+           CountdownHelper::GetRemainingSeconds(PlayerPrefsKeys::SubscriptionWeeklyLastClaimed, kClubWeeklySeconds) <=
+               0;
 }
 
 void LevelSelection::RefreshClubButton() {

@@ -115,7 +115,7 @@ void LevelSelection::UpdateFastTravelButtons() {
     if (levelSelectionIsLoading) return;
     const int markerPart = IsBonusMap() ? currentMapPartID : (LastSelectedLevel() - 1) / kLevelsPerMapPart;
     if (markerPart != currentMapPartID) {
-        ShowFastTravelButtons(markerPart < currentMapPartID, markerPart > currentMapPartID);
+        ShowFastTravelButtons(markerPart<currentMapPartID, markerPart> currentMapPartID);
     } else if (!playerPositionMarker->activeSelf() ||
                RendererExtensions::IsVisibleFrom(playerPositionMarker, Camera::main())) {
         ShowFastTravelButtons(false, false);

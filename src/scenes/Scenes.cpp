@@ -1,9 +1,13 @@
 #include "scenes/Scenes.h"
 
 #include "engine/audio/AudioSource.h"
+#include "map/LevelSelection.h"
+#include "map/StartScreen.h"
+#include "scenes/map/MapScene.h"
 #include "scenes/meta/Meta.h"
 #include "scenes/race/RaceScene.h"
 #include "scenes/system/System.h"
+#include "scenes/title/Title.h"
 #include "toolkit/HapticFeedbackController.h"
 #include "toolkit/sound/SoundHandlerIOS.h"
 #include "toolkit/sound/SoundManager.h"
@@ -20,6 +24,11 @@ void BuildSoundManager(Object& sounds) {
 }
 
 void RegisterScenes() {
+    Scene::Register(AndroidPreStartScreen::kSceneName, BuildAndroidPreStartScreen);
+    Scene::Register(StartScreen::kSceneName, BuildStartScreen);
+    for (int part = 0; part < std::ssize(LevelSelection::mapSceneNames); ++part) {
+        Scene::Register(LevelSelection::mapSceneNames.at(part), [part](Object& root) { BuildMapScene(root, part); });
+    }
     Scene::Register("Game", BuildRaceScene);
 }
 

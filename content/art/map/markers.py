@@ -1,8 +1,8 @@
-"""What stands on the map's road: level dots, the prize pin and the signpost."""
+"""What stands on the map's road: level dots and their wings, the prize pin, the signpost and a horse's shadow."""
 
 from lib.colours import BLUE, CREAM, GOLD, GREEN, PAPER, PURPLE, RED, SILVER, WHITE, WOOD
-from lib.draw import (blurred, circle, clipped, document, edge, ellipse, gradient, group, line, path, place, polar,
-                      polygon, rect, shadowed, symmetric)
+from lib.draw import (blurred, circle, clipped, document, edge, ellipse, gradient, group, line, mirrored, path, place,
+                      polar, polygon, rect, shadowed, symmetric)
 
 # The face and the rim of each kind of dot. All but the locked one carry a cream number.
 DOTS = {"open": (RED, PAPER), "done": (BLUE, PAPER), "perfect": (GREEN, GOLD), "locked": (SILVER, SILVER),
@@ -55,9 +55,24 @@ def signpost():
                     path("M19 43H150L182 82L150 121H19Z", CREAM, **edge(WOOD.dark, 1.5)))
 
 
+def wings():
+    """A golden pair, to stand behind a dot whose challenge is won."""
+    feather = path("M0 -8C22 -14 48 -12 68 0C50 12 22 13 0 8Z", GOLD.lit(), **edge(GOLD.edge, 2))
+    quill = line("M8 0H52", CREAM, 2, opacity=0.8)
+    fan = (place(feather + quill, 42, 26, scale=size, angle=angle)
+           for angle, size in ((8, 0.66), (-14, 0.82), (-35, 1.0), (-56, 1.14)))
+    return document(208, 120, shadowed(place(mirrored(*fan), 104, 60)))
+
+
+def shadow():
+    return document(220, 32, blurred(3, ellipse(110, 16, 96, 8, "#14202a"), opacity=0.3))
+
+
 def sprites():
     for name, materials in DOTS.items():
         yield f"dot_{name}", dot(*materials)
         yield f"final_{name}", final_dot(*materials)
     yield "pin", pin()
     yield "signpost", signpost()
+    yield "wings", wings()
+    yield "shadow", shadow()
