@@ -26,20 +26,6 @@
 
 using engine::FormatNumber;
 
-namespace {
-
-void ForgetNewsForMap() {
-    LevelSelection::showLevelDoneFirstTimeAnimationForID = -1;
-    LevelSelection::showUnlockAnimationForID = -1;
-    LevelSelection::showProgressStarAnimation = -1;
-    LevelSelection::oldStarAmount = -1;
-    LevelSelection::showChallengeCompletedAnimation = -1;
-    LevelSelection::replayLevelWithID = -1;
-    LevelSelection::justFinishedLastModule = false;
-}
-
-}  // namespace
-
 const int GameOverPopup::starsPerTrack = starsPerLevel * LevelSelection::levelsPerTrack;
 
 void GameOverPopup::OnCreate() {
@@ -89,7 +75,8 @@ void GameOverPopup::PlayButtonPressed() {
     PlayButtonSound();
     LevelSelection::lastMapScene = Scene::activeName();
     buttonPressed = true;
-    ForgetNewsForMap();
+    LevelSelection::ResetHandOver();
+    LevelSelection::justFinishedLastModule = false;
     if (gameCore) {
         gameCore->RemoveCoins(kFee);
     } else if (levelSelection) {
