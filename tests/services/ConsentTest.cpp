@@ -1,0 +1,128 @@
+#include "WebTest.h"
+#include "kitebridge/KTB.h"
+#include "platform/Config.h"
+#include "platform/desktop/DesktopDevice.h"
+#include "platform/desktop/LocalAds.h"
+#include "platform/desktop/LocalAnalytics.h"
+#include "services/PrivacyConsentHandler.h"
+
+namespace {
+
+using platform::StandIn;
+
+const std::string kKey = "0123456789abcdef0123456789abcdef";
+const std::string kInsideEU = R"({"country_code": "DE", "location": {"is_eu": true}})";
+
+class Consent : public WebTest {
+protected:
+    void LookUpAnswers(const std::string& body, int status = 200) {
+        Prepare();
+        platform::Config::Set("geoIP.endpoint", Serve(body, status));
+        platform::Config::Set("geoIP.accessKey", kKey);
+    }
+    void Store(const std::string& state) {
+        Prepare();
+        Settings::SetString("PrivacyConsentGiven", state);
+    }
+    void WaitForTheQuestion() {
+        WaitForAnswer([&] { return CanPress("consentPopup/yesButton"); });
+    }
+    void WaitUntilSettled() {
+        Prepare();
+        WaitForAnswer([] { return ads().starts > 0; });
+    }
+
+    static std::string state() { return Settings::GetString("PrivacyConsentGiven"); }
+    static platform::LocalAds& ads() { return StandIn<platform::LocalAds>(platform::ads()); }
+};
+
+TEST_F(Consent, OutsideTheEUOrAfterAFailedLookupNobodyIsAsked) {
+    struct Case {
+        std::string body;
+        int status;
+        std::string state;
+    };
+    int installs = 0;
+    for (const Case& each : std::vector<Case>{{R"({"location": {"is_eu": false}})", 200, "NotNeeded"},
+                                              {R"({"country_code": null, "location": 3})", 200, "NotNeeded"},
+                                              {"<html>Welcome to the hotel</html>", 200, "UnknownCountry"},
+                                              {"", 200, "UnknownCountry"},
+                                              {kInsideEU, 500, "UnknownCountry"},
+                                              {kInsideEU + std::string(2'000'000, ' '), 200, "UnknownCountry"}}) {
+        options.dataDir = folder() + "/" + std::to_string(++installs);
+        EarlierRun([&] {
+            SCOPED_TRACE(installs);
+            LookUpAnswers(each.body, each.status);
+            WaitUntilSettled();
+            EXPECT_EQ(state(), each.state);
+            EXPECT_EQ(Logged("WWW error: "), each.state == "UnknownCountry");
+            EXPECT_EQ(ads().consent, true);
+            EXPECT_FALSE(PrivacyConsentHandler::instance->userWithinEU);
+            EXPECT_EQ(Requests(), std::vector{"/check?access_key=" + kKey + "&output=json"});
+            EXPECT_FALSE(Logged(kKey));
+        });
+    }
+}
+
+TEST_F(Consent, InsideTheEUNoAdComesBeforeTheAnswerWhichCanBeChangedLater) {
+    Store("Perhaps");
+    LookUpAnswers(kInsideEU);
+    WaitForTheQuestion();
+    EXPECT_FALSE(CanPress("consentPopup/closeButton"));
+    EXPECT_FALSE(CanPress("startButton"));
+    Press("consentPopup/noButton");
+    Press("consentPopup/backButton");
+    EXPECT_FALSE(KTB::ads->IsUnskippableVideoAdReady() || KTB::ads->IsInterstitialAdReady());
+    Press("consentPopup/yesButton");
+    Launch();
+    EXPECT_EQ(state(), "ConsentGivenYes");
+    EXPECT_EQ(ads().consent, true);
+    EXPECT_TRUE(KTB::ads->IsUnskippableVideoAdReady() && KTB::ads->IsInterstitialAdReady());
+
+    PrivacyConsentHandler::instance->ShowConsentPopup();
+    Press("consentPopup/noButton");
+    Press("consentPopup/agreeButton");
+    EXPECT_EQ(state(), "ConsentGivenNo");
+    EXPECT_EQ(ads().consent, false);
+    EXPECT_EQ(ads().starts, 1);
+}
+
+TEST_F(Consent, WithNoEndpointTheLookupFailsAndTheNextStartMayCloseTheQuestion) {
+    EarlierRun([&] {
+        WaitUntilSettled();
+        EXPECT_EQ(state(), "UnknownCountry");
+    });
+    LookUpAnswers(kInsideEU);
+    WaitForTheQuestion();
+    Press("consentPopup/closeButton");
+    Launch();
+    EXPECT_EQ(state(), "UnknownCountry");
+    EXPECT_EQ(ads().starts, 0);
+}
+
+TEST_F(Consent, AStoredRefusalWaitsForTheNetworkNeedsNoLookupAndStopsCollection) {
+    options.offline = true;
+    Store("ConsentGivenNo");
+    Settings::SetString("UserCountryCode", "Android");
+    LookUpAnswers(kInsideEU);
+    Launch();
+    EXPECT_EQ(ads().starts, 0);
+    StandIn<platform::DesktopDevice>(platform::device()).online = true;
+    WaitUntilSettled();
+    EXPECT_TRUE(Requests().empty());
+    EXPECT_TRUE(PrivacyConsentHandler::instance->userWithinEU);
+    EXPECT_EQ(ads().consent, false);
+    EXPECT_FALSE(StandIn<platform::LocalAnalytics>(platform::analytics()).collecting);
+}
+
+TEST_F(Consent, OnFireOSTheMediationIsNotToldAndALookupForTheCountryAsksNothing) {
+    options.platform = "FireOS";
+    Store("NotNeeded");
+    LookUpAnswers(kInsideEU);
+    WaitUntilSettled();
+    EXPECT_EQ(Requests().size(), 1U);
+    EXPECT_EQ(state(), "NotNeeded");
+    EXPECT_EQ(ads().consent, std::nullopt);
+}
+
+}  // namespace
