@@ -19,6 +19,16 @@ constexpr int kBusyMilliseconds = 2000;
                         code == SQLITE_CORRUPT || code == SQLITE_NOTADB || code == SQLITE_ERROR);
 }
 
+// When two processes make the same new file, SQLite refuses this to one of them at once, whatever the busy time-out.
+void UseWriteAheadLog(sqlite3* connection) {
+    constexpr int kRetries = 3, kPauseMilliseconds = 20;
+    for (int retries = 0;
+         sqlite3_exec(connection, "PRAGMA journal_mode = WAL", nullptr, nullptr, nullptr) != SQLITE_OK;) {
+        if (sqlite3_errcode(connection) != SQLITE_BUSY || ++retries > kRetries) Fail(connection);
+        sqlite3_sleep(kPauseMilliseconds);
+    }
+}
+
 std::string ToUri(const std::string& path) {
     return "file://" + Replace(Replace(Replace(std::filesystem::absolute(path), "%", "%25"), "?", "%3f"), "#", "%23");
 }
@@ -59,7 +69,7 @@ Database::Database(const std::string& path, Access access) {
         }
         if (sqlite3_open(path.c_str(), &connection_) != SQLITE_OK) Fail(connection_);
         sqlite3_busy_timeout(connection_, kBusyMilliseconds);
-        Execute("PRAGMA journal_mode = WAL");
+        UseWriteAheadLog(connection_);
         Execute("PRAGMA synchronous = NORMAL");
     } catch (...) {
         sqlite3_close(connection_);

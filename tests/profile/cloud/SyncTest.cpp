@@ -188,8 +188,9 @@ TEST_F(Sync, AfterAFailedReadNothingIsUploadedUntilAReadSucceeds) {
 
 TEST_F(Sync, TheRecordsHaveTheirAgreedForm) {
     Launch();
-    Settings::SetFloat(Keys::Achievement6, 1.0F / 3);
     UserData::ModuleFinished(1, 3);
+    Settings::SetFloat(Keys::Achievement6, 1.0F / 3);
+    UserData::SavePlayerProgress();
     platform::Cloud::Records records = Stored().records;
     EXPECT_EQ(records.size(), 6U);
     for (const char* key :
