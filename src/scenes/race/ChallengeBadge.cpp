@@ -9,7 +9,14 @@ namespace {
 using namespace theme;
 
 constexpr float kHeight = 58;
-constexpr float kStatusX = 410;
+constexpr float kStatusX = 384;
+
+Object& RimmedPlate(Object& badge, std::string name, const Place& place) {
+    Object& plate = Group(badge, std::move(name), place);
+    Panel(plate, "rim", "ui/plate", Fill(-3, -3)).color = kGold;
+    Panel(plate, "face", "ui/plate", Fill(1, 1));
+    return plate;
+}
 
 UIChallengeCounter& AddCounter(Object& badge, std::string name, float x) {
     Object& object = Group(badge, std::move(name), At(x, 0));
@@ -40,13 +47,15 @@ UITimer& AddTimer(Object& badge, std::string name, float x) {
 
 // A strip along the tray's upper edge, between the piles and the board.
 ChallengeUI& AddChallengeBadge(Object& canvas) {
-    Object& badge = Group(canvas, "challengeUI", At(anchor::kBottom, -36, kTrayHeight + 18, 1080, kHeight));
+    Object& badge = KeepAt(Group(canvas, "challengeUI"), [] {
+        return At(anchor::kBottom, (kTrayLeft + kTrayRight + TraySpread()) / 2, kTrayHeight + 18, 1030, kHeight);
+    });
     auto& ui = badge.Add<ChallengeUI>();
-    ui.background1 = Panel(badge, "background1", "ui/plate", Fill()).object();
+    ui.background1 = RimmedPlate(badge, "background1", Fill());
     Picture(ui.background1, "rosette", "prizes/rosette", At(anchor::kLeft, 34, -2, 64, 64));
-    ui.background2 = Panel(badge, "background2", "ui/plate", At(kStatusX + 40, 0, 150, kHeight)).object();
+    ui.background2 = RimmedPlate(badge, "background2", At(kStatusX + 40, 0, 160, kHeight));
     ui.challengeDescriptionText =
-        RichLabel(badge, "challengeDescriptionText", "", Body(30, kInk, Align::Left), At(-92, 0, 744, kHeight + 8));
+        RichLabel(badge, "challengeDescriptionText", "", Body(30, kInk, Align::Left), At(-90, 0, 700, kHeight + 8));
 
     ui.challengeCounter_single = AddCounter(badge, "challengeCounter_single", kStatusX + 50);
     ui.uiTimer_single = AddTimer(badge, "uiTimer_single", kStatusX + 50);

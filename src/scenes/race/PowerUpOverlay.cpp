@@ -11,8 +11,9 @@ namespace {
 
 using namespace theme;
 
-constexpr float kShelfHeight = 330, kHeadingY = 270;
-constexpr float kSlotPitch = 142, kSlotY = 116;
+// Low enough to hide no card and no tutorial banner, high enough to hide the challenge badge.
+constexpr float kShelfHeight = 290, kHeadingY = 244;
+constexpr float kSlotPitch = 136, kSlotY = 112, kRefillX = 568;
 
 constexpr std::array kSlotHandlers{
     &PowerUpPanel::SelectPowerup2ButtonPressed, &PowerUpPanel::SelectPowerup3ButtonPressed,
@@ -25,10 +26,13 @@ Object& AddShelf(Object& canvas) {
     Object& background = Group(canvas, "backgroundImage");
     Panel(Layer(background, "shade", order::kTable + 1), "dim", "ui/dim", Fill());
     Panel(background, "shelf", "ui/tray", At(anchor::kBottom, 0, kShelfHeight / 2 - 2, 1420, kShelfHeight + 4));
-    Label(background, "headline", Translate("powerups_text_headline"), Headline(40, kGold, Align::Left),
-          At(anchor::kBottom, -320, kHeadingY + 16, 590, 54));
-    Label(background, "hint", Translate("powerups_text_hint"), Body(28, kCream, Align::Left),
-          At(anchor::kBottom, -320, kHeadingY - 26, 590, 40));
+    Label(background, "headline", Translate("powerups_text_headline"), Headline(38, kGold, Align::Left),
+          At(anchor::kBottom, -440, kHeadingY, 380, 54));
+    Label(background, "hint", Translate("powerups_text_hint"), Body(30, kCream, Align::Left),
+          At(anchor::kBottom, 60, kHeadingY - 2, 620, 40));
+    // In the refill offer's place, for when there is none.
+    Picture(background, "glow", "ui/glow", At(anchor::kBottom, kRefillX, kSlotY, 200, 200)).color = kGold;
+    Picture(background, "emblem", "items/horseshoe_silver", At(anchor::kBottom, kRefillX, kSlotY, 128, 128));
     return background;
 }
 
@@ -37,13 +41,13 @@ void AddBuyMenu(PowerUpIconBig& slot) {
     Object& menu = Group(slot.object(), "buyMenu", At(0, 0));
     slot.buyMenu = menu;
 
-    Object& offer = Panel(menu, "adMenu", "ui/tile", At(0, 40, 240, 122)).object();
+    Object& offer = Panel(menu, "adMenu", "ui/tile_gold", At(0, 38, 248, 128)).object();
     slot.adMenu = offer;
     TextButton(offer, "viewAdButton", "<sprite=icons/video> " + Translate("powerups_button_video"), Tone::Blue,
                At(0, 0, 212, 92))
         .onClick.Add(&slot, &PowerUpIconBig::ViewAdButtonPressed);
 
-    Object& box = Panel(menu, "box", "ui/tile", At(0, 196, 240, 186)).object();
+    Object& box = Panel(menu, "box", "ui/tile_gold", At(0, 198, 248, 194)).object();
     Picture(box, "coin", "items/coin", At(-62, 52, 50, 50));
     slot.priceText = Label(box, "priceText", "", Headline(42), At(30, 52, 130, 58));
     TextButton(box, "buyButton", Translate("powerups_button_buy"), Tone::Green, At(0, -28, 212, 96))
@@ -58,7 +62,7 @@ void AddBuyMenu(PowerUpIconBig& slot) {
 PowerUpIconBig& AddSlot(PowerUpPanel& panel, Object& parent, int index) {
     const int value = PowerUpPanel::kLowestValue + index;
     Button& button = PressArea(parent, fmt::format("slot{}", value),
-                               At(anchor::kBottom, (float(index) - 3.5f) * kSlotPitch, kSlotY, 134, 200));
+                               At(anchor::kBottom, (float(index) - 3.5f) * kSlotPitch - 92, kSlotY, 132, 200));
     // Its buy menu is inside it, and is used while the slot itself is disabled.
     button.showsDisabled = false;
     button.onClick.Add(&panel, kSlotHandlers.at(index));
@@ -71,21 +75,21 @@ PowerUpIconBig& AddSlot(PowerUpPanel& panel, Object& parent, int index) {
     Image& empty = Picture(button.object(), "inactiveIcon", card);
     empty.color = Color::Hex(0x8fa39a);
     slot.inactiveIcon = empty.object();
-    Picture(Picture(empty.object(), "badge", "ui/round_gold", At(40, -70, 64, 64)).object(), "plus", "icons/plus",
+    Picture(Picture(empty.object(), "badge", "ui/round_gold", At(34, -68, 60, 60)).object(), "plus", "icons/plus",
             At(0, 2, 36, 36))
         .color = kInk;
-    slot.tutorialArrow = Pointer(button.object(), "tutorialArrow", At(24, 96, kArrowSize.x, kArrowSize.y));
+    slot.tutorialArrow = Pointer(button.object(), "tutorialArrow", At(30, 22, kArrowSize.x, kArrowSize.y));
     AddBuyMenu(slot);
     return slot;
 }
 
 void AddRefillOffer(PowerUpPanel& panel, Object& parent) {
     Button& button = TextButton(parent, "refillHolder", Translate("powerups_button_refill"), Tone::Gold,
-                                At(anchor::kBottom, 300, kHeadingY - 2, 440, 92));
+                                At(anchor::kBottom, kRefillX, kSlotY, 204, 156));
     button.onClick.Add(&panel, &PowerUpPanel::RefillButtonPressed);
-    Put(LabelOf(button).object(), At(-100, 4, 190, 60));
-    Picture(button.object(), "coin", "items/coin", At(38, 4, 48, 48));
-    panel.refillPriceText = Label(button.object(), "refillPriceText", "", Headline(36), At(134, 4, 132, 60));
+    Put(LabelOf(button).object(), At(0, 34, 152, 52));
+    Picture(button.object(), "coin", "items/coin", At(-62, -20, 44, 44));
+    panel.refillPriceText = Label(button.object(), "refillPriceText", "", Headline(36), At(24, -20, 122, 52));
     panel.refillHolder = button.object();
 }
 
@@ -107,7 +111,7 @@ void AddPowerUpOverlay(GameUI& ui, Object& root) {
 
     // Beyond the reach of the last slot's buy menu.
     Object& close =
-        Picture(canvas, "closeTabArea", "ui/round_red", At(anchor::kBottom, 664, kHeadingY + 20, 96, 96)).object();
+        Picture(canvas, "closeTabArea", "ui/round_red", At(anchor::kBottom, 660, kShelfHeight - 30, 96, 96)).object();
     Picture(close, "Icon", "icons/close", At(0, 2, 52, 52));
     panel.closeTabArea = close.Add<OnButtonDown>();
 }

@@ -75,7 +75,7 @@ void BuildRaceScene(Object& root) {
     ui.BackgroundImage = background;
     race::AddEffects(ui, root);
     race::AddTopBar(ui);
-    race::AddTray(ui);
+    race::AddTray(ui, gameCore);
     gameCore.challengeUI = race::AddChallengeBadge(ui.cardBackground);
     race::AddEndOfStockPanel(ui);
     race::AddTutorials(ui, root);

@@ -34,6 +34,20 @@ private:
     int shownLevel_ = JockeyLevel();
 };
 
+// After gold there is no next medal for the words to lead to.
+class MedalCaption : public engine::Component {
+public:
+    Ref<GameUI> ui;
+    Ref<Object> towardsMedal, finished;
+
+    void LateUpdate() override {
+        const bool medalAhead = ui->bronceMedalSmall->activeSelf() || ui->silverMedalSmall->activeSelf() ||
+                                ui->goldMedalSmall->activeSelf();
+        towardsMedal->SetActive(medalAhead);
+        finished->SetActive(!medalAhead);
+    }
+};
+
 engine::ParticleStyle HoofDust() {
     return {.sprite = Sprite::Named("fx/puff"),
             .colors = {Color::Hex(0xf3e3bd), Color::Hex(0xd9bf8c)},
@@ -60,7 +74,7 @@ engine::ParticleStyle GoldenTrail() {
 }
 
 void AddHorse(GameUI& ui, Object& holder) {
-    const Place place = At(anchor::kLeft, 14, -2, 148, 115);
+    const Place place = At(anchor::kLeft, -2, -8, 164, 128);
     ui.horseMedalImage1 = StandingHorse(holder, "horseMedalImage1", JockeyLevel(), place).object();
     ui.horseMedalImage2 = GallopingHorse(holder, "horseMedalImage2", JockeyLevel(), place).object();
     // As children of the galloping horse, the particles go when it does.
@@ -72,21 +86,30 @@ void AddHorse(GameUI& ui, Object& holder) {
 
 void AddMedals(GameUI& ui) {
     Object& holder =
-        Panel(ui.object(), "cardMedalHolder", "ui/pill", At(anchor::kTop, 10, kBarY + 6, 400, 76)).object();
+        Panel(ui.object(), "cardMedalHolder", "ui/pill", At(anchor::kTop, 20, kBarY + 6, 420, 76)).object();
     ui.cardMedalHolder = holder;
     AddHorse(ui, holder);
-    ui.cardsTillNextMedalText = Label(holder, "cardsTillNextMedalText", "0", Headline(48, kGold), At(-48, 1, 76, 66));
-    Label(holder, "toGo", Translate("gameplay_text_toGo"), Body(34, kCream), At(44, 0, 110, 56));
+    ui.cardsTillNextMedalText = Label(holder, "cardsTillNextMedalText", "0", Headline(48, kGold), At(-72, 1, 76, 66));
 
-    const Place next = At(anchor::kRight, -54, -2, 76, 76);
+    const Place next = At(anchor::kRight, -52, -4, 80, 80);
     ui.bronceMedalSmall = Picture(holder, "bronceMedalSmall", "items/medal_bronze", next).object();
     ui.silverMedalSmall = Picture(holder, "silverMedalSmall", "items/medal_silver", next).object();
     ui.goldMedalSmall = Picture(holder, "goldMedalSmall", "items/medal_gold", next).object();
     ui.silverMedalSmall->SetActive(false);
     ui.goldMedalSmall->SetActive(false);
 
-    Object& won = Group(holder, "medalWon", At(anchor::kRight, 70, -4));
-    const Place big = At(0, 0, 116, 116);
+    const auto addCaption = [&](std::string name, std::string_view term) -> Object& {
+        return Label(holder, std::move(name), Translate(term), Body(34, kCream, Align::Left), At(46, 0, 152, 56))
+            .object();
+    };
+    auto& caption = holder.Add<MedalCaption>();
+    caption.ui = ui;
+    caption.towardsMedal = addCaption("towardsMedal", "gameplay_text_moreFor");
+    caption.finished = addCaption("finished", "gameplay_text_toGo");
+    Picture(caption.finished, "flag", "icons/flag", At(106, 0, 52, 52));
+
+    Object& won = Group(holder, "medalWon", At(anchor::kRight, 58, -8));
+    const Place big = At(0, 0, 112, 112);
     ui.bronceMedalBig = Picture(won, "bronceMedalBig", "prizes/medal_bronze", big).object();
     ui.silverMedalBig = Picture(won, "silverMedalBig", "prizes/medal_silver", big).object();
     ui.goldMedalBig = Picture(won, "goldMedalBig", "prizes/medal_gold", big).object();

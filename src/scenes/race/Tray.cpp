@@ -1,3 +1,4 @@
+#include "cardtable/GameCore.h"
 #include "cardtable/powerups/GoldenHorseshoePowerupButton.h"
 #include "cardtable/powerups/PowerUpIcon.h"
 #include "cardtable/powerups/PowerUpPanel.h"
@@ -15,7 +16,7 @@ using namespace theme;
 
 constexpr Color kWell = Color::Hex(0x0a2d20);
 constexpr float kFaceY = 26, kFaceSize = 130;
-constexpr Place kPlate = At(0, -62, 138, 46);
+constexpr Place kPlate = At(0, -62, 134, 46);
 constexpr Place kPlateIcon = At(anchor::kLeft, 23, 0, 36, 36);
 constexpr Place kTextBesideIcon = At(16, 0, 92, 40);
 constexpr TextStyle kPlateText = Headline(28);
@@ -73,9 +74,8 @@ void AddRewindButton(GameUI& ui, Object& tray) {
     ui.priceForRewindText = RichLabel(plate, "priceForRewindText", "", kPlateText, kTextBesideIcon);
 }
 
-Object& ValueDisc(Object& icon, std::string name, int value, Color disc, Color digit) {
-    Image& image = Picture(icon, std::move(name), "ui/circle", Fill());
-    image.color = disc;
+Object& ValueDisc(Object& icon, std::string name, int value, std::string_view disc, Color digit) {
+    Image& image = Picture(icon, std::move(name), disc, Fill());
     Label(image.object(), "value", std::to_string(value), Headline(28, digit), Fill());
     return image.object();
 }
@@ -88,21 +88,28 @@ void AddHorseshoeButton(GameUI& ui, Object& tray) {
     Label(plate, "Text", Translate("powerups_button_open"), kPlateText, Fill(8, 3));
     AddTarget(tray, "HorseshoeTargetPosition", kHorseshoeX);
 
-    ui.powerupIconPanel = Grid(tray, "powerupIconPanel", 2, {5, 4}, At(anchor::kBottom, -216, 118, 96, 190));
+    ui.powerupIconPanel = Grid(tray, "powerupIconPanel", 2, {2, 1}, At(anchor::kBottom, -218, 116, 94, 187));
     int value = PowerUpPanel::kLowestValue;
     for (Ref<PowerUpIcon>& icon : ui.powerUpIcons) {
-        Object& object = Group(ui.powerupIconPanel, "icon" + std::to_string(value), At(0, 0, 44, 44));
+        Object& object = Group(ui.powerupIconPanel, "icon" + std::to_string(value), At(0, 0, 46, 46));
         icon = object.Add<PowerUpIcon>();
-        icon->inactiveIcon = ValueDisc(object, "inactiveIcon", value, kWell, Color::Hex(0x7fa593));
-        icon->activeIcon = ValueDisc(object, "activeIcon", value, Color::Hex(0xe4ebf2), kInk);
+        icon->inactiveIcon = ValueDisc(object, "inactiveIcon", value, "ui/token_off", Color::Hex(0x7fa593));
+        icon->activeIcon = ValueDisc(object, "activeIcon", value, "ui/token_on", kInk);
         ++value;
     }
 }
 
-// What lies under the cards: the tray and the wells of the two piles.
-void AddFelt(Object& tray) {
+Place TrayBetween(float left, float right) {
+    return At(anchor::kBottom, (left + right) / 2, kTrayHeight / 2 - 2, right - left, kTrayHeight + 4);
+}
+
+// What lies under the cards: the tray and the wells of the two piles. The tutorial level has nothing else on it.
+void AddFelt(Object& tray, Ref<GameCore> gameCore) {
     Object& felt = Layer(tray, "felt", order::kTable);
-    Panel(felt, "tray", "ui/tray", At(anchor::kBottom, -36, kTrayHeight / 2 - 2, 1124, kTrayHeight + 4));
+    KeepAt(Panel(felt, "tray", "ui/tray", Fill()).object(), [gameCore] {
+        return gameCore->isTutorial ? TrayBetween(kStockX - 170, kWasteX + 170)
+                                    : TrayBetween(kTrayLeft, kTrayRight + TraySpread());
+    });
     for (float x : {kStockX, kWasteX}) {
         Panel(felt, "well", "ui/rounded", At(anchor::kBottom, x, kPileY, kCardSize.x + 10, kCardSize.y + 10)).color =
             kWell;
@@ -138,14 +145,15 @@ void AddMoreCardsButton(GameUI& ui) {
 
 }  // namespace
 
-void AddTray(GameUI& ui) {
+void AddTray(GameUI& ui, GameCore& gameCore) {
     Object& tray = Group(ui.object(), "cardBackground");
     ui.cardBackground = tray;
-    AddFelt(tray);
+    AddFelt(tray, gameCore);
     AddSprintButton(ui, tray);
     AddHorseshoeButton(ui, tray);
-    AddRewindButton(ui, tray);
-    AddWildcardButton(ui, tray);
+    Object& wing = RightWing(tray, "rightWing");
+    AddRewindButton(ui, wing);
+    AddWildcardButton(ui, wing);
     AddStockCounters(ui);
 }
 
@@ -153,11 +161,12 @@ void AddEndOfStockPanel(GameUI& ui) {
     AddMoreCardsButton(ui);
 
     // The panel moves in local units, so a holder keeps it at the edge when the window changes.
-    Object& corner = Group(ui.object(), "endGameCorner", At(anchor::kBottomRight, -116, 118));
-    Object& panel = Panel(corner, "EndGamePanel", "ui/tile", At(0, 0, 220, 190)).object();
+    Object& corner = KeepAt(Group(ui.object(), "endGameCorner"),
+                            [] { return At(anchor::kBottomRight, TraySpread() > 0 ? -134 : -114, 118); });
+    Object& panel = Panel(corner, "EndGamePanel", "ui/tile_gold", At(0, 0, 224, 200)).object();
     ui.EndGamePanel = panel;
-    Label(panel, "caption", Translate("gameplay_text_outOfCards"), Body(30), At(0, 52, 196, 44));
-    const Place place = At(0, -26, 196, 96);
+    Label(panel, "caption", Translate("gameplay_text_outOfCards"), Headline(28), At(0, 52, 192, 44));
+    const Place place = At(0, -26, 188, 96);
     ui.endLevelButton1 = TextButton(panel, "endLevelButton1", Translate("gameplay_button_giveUp"), Tone::Red, place);
     ui.endLevelButton2 = TextButton(panel, "endLevelButton2", Translate("gameplay_button_finish"), Tone::Green, place);
     for (Button& button : {ui.endLevelButton1, ui.endLevelButton2}) {

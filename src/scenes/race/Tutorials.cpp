@@ -6,10 +6,10 @@ namespace {
 
 using namespace theme;
 
-constexpr float kArrowY = kControlY + 133;
-constexpr float kPointingRight = 90, kPointingUp = 180;
+constexpr float kArrowY = kControlY + 119;
+constexpr float kPointingUp = 180;
 // Just over the tray's arrows. There a banner hides at most the lower half of the lowest cards, and never a rank.
-constexpr float kBannerBottom = 292;
+constexpr float kBannerBottom = 294;
 
 Object& Arrow(Object& parent, std::string name, Vec2 from, float x, float y, float angle = 0) {
     return Pointer(parent, std::move(name), At(from, x, y, kArrowSize.x, kArrowSize.y), angle);
@@ -18,7 +18,7 @@ Object& Arrow(Object& parent, std::string name, Vec2 from, float x, float y, flo
 RichText& Banner(Object& parent, const std::string& name, Vec2 size, float textSize) {
     Object& rest = Group(parent, name + "Rest", At(anchor::kBottom, 0, kBannerBottom + size.y / 2));
     Object& banner = Panel(rest, name, "ui/tile_gold", At(0, 0, size.x, size.y)).object();
-    return RichLabel(banner, "Text", "", Body(textSize), Fill(30, 8));
+    return RichLabel(banner, "Text", "", Body(textSize), Fill(24, 6));
 }
 
 }  // namespace
@@ -29,18 +29,21 @@ void AddTutorials(GameUI& ui, Object& root) {
     ui.tutorialFader = Panel(shade, "tutorialFader", "ui/dim", Fill()).object();
 
     Object& hints = Group(ui.object(), "tutorial");
-    ui.tutorialInfoText = Banner(hints, "tutorialInfoBanner", {1340, 88}, 34);
+    ui.tutorialInfoText = Banner(hints, "tutorialInfoBanner", {1340, 88}, 36);
     ui.tutorialInfoBanner = ui.tutorialInfoText->object().parent();
-    ui.tutorialInfoTextLarge = Banner(hints, "tutorialInfoBannerLarge", {1240, 132}, 42);
+    ui.tutorialInfoTextLarge = Banner(hints, "tutorialInfoBannerLarge", {1380, 122}, 42);
     ui.tutorialInfoBannerLarge = ui.tutorialInfoTextLarge->object().parent();
 
-    ui.tutorialArrowMedal = Arrow(hints, "tutorialArrowMedal", anchor::kTop, -38, -146, kPointingUp);
+    ui.tutorialArrowMedal = Arrow(hints, "tutorialArrowMedal", anchor::kTop, -56, -150, kPointingUp);
     ui.tutorialArrowDailyReward =
-        Arrow(hints, "tutorialArrowDailyReward", anchor::kTopRight, kHorseButtonX - 100, kBarY, kPointingRight);
-    ui.tutorialArrowRewind = Arrow(hints, "tutorialArrowRewind", anchor::kBottom, kRewindX, kArrowY - 8);
-    ui.tutorialArrowPowerups = Arrow(hints, "tutorialArrowPowerups", anchor::kBottom, kHorseshoeX, kArrowY - 8);
-    ui.tutorialArrowStack = Arrow(hints, "tutorialArrowStack", anchor::kBottom, kStockX + 6, kArrowY - 8);
-    ui.tutorialArrowSprint = Arrow(hints, "tutorialArrowSprint", anchor::kBottom, kSprintX, kArrowY);
+        Arrow(hints, "tutorialArrowDailyReward", anchor::kTopRight, kHorseButtonX, kBarY - 112, kPointingUp);
+    ui.tutorialArrowRewind =
+        Arrow(RightWing(hints, "rightWing"), "tutorialArrowRewind", anchor::kBottom, kRewindX, kArrowY);
+    ui.tutorialArrowPowerups = Arrow(hints, "tutorialArrowPowerups", anchor::kBottom, kHorseshoeX, kArrowY);
+    ui.tutorialArrowStack = Arrow(hints, "tutorialArrowStack", anchor::kBottom, kStockX + 6, kArrowY);
+    // The screen places this one itself; its holder brings it into line with the others.
+    Object& sprintHolder = Group(hints, "sprintArrowHolder", At(anchor::kBottom, -4, -26));
+    ui.tutorialArrowSprint = Arrow(sprintHolder, "tutorialArrowSprint", anchor::kBottom, kSprintX, kArrowY);
     ui.tutorialArrowCard1 = Arrow(hints, "tutorialArrowCard1", anchor::kCentre, 0, 0);
     ui.tutorialArrowCard2 = Arrow(hints, "tutorialArrowCard2", anchor::kCentre, 0, 0);
 }
