@@ -205,10 +205,17 @@ void AddTrackBox(GameOverPopup& popup, Object& content) {
 }
 
 void AddButtons(GameOverPopup& popup, Object& content) {
-    const auto at = [](float x, float width) { return At(x, kButtonsY, width, kButtonHeight); };
+    const Place line = At(0, kButtonsY, kInnerWidth, kButtonHeight);
+    Object& row = Row(content, "buttons", 30, line);
+    constexpr Place kNarrow = At(0, 0, 340, kButtonHeight), kWide = At(0, 0, 460, kButtonHeight);
+    popup.replayButton =
+        GlyphButton(row, "replayButton", "gameOver_button_replay", "icons/replay", Tone::Blue, kNarrow);
+    popup.replayPurseButton =
+        GlyphButton(row, "replayPurseButton", "gameOver_button_replay", "icons/replay", Tone::Blue, kNarrow);
+
     const std::string play = Translate("gameOver_button_play");
-    popup.playButton = TextButton(content, "playButton", play, Tone::Green, at(0, 460));
-    popup.playButton2 = TextButton(content, "playButton2", play, Tone::Green, at(-245, 460));
+    popup.playButton = TextButton(row, "playButton", play, Tone::Green, kWide);
+    popup.playButton2 = TextButton(row, "playButton2", play, Tone::Green, kWide);
     popup.costsPlayText = AddFee(popup.playButton, "costsHolderPlay", "costsPlayText");
     popup.costsPlay2Text = AddFee(popup.playButton2, "costsHolderPlay2", "costsPlay2Text");
     popup.costsHolderPlay = popup.costsPlayText->object().parent();
@@ -216,9 +223,9 @@ void AddButtons(GameOverPopup& popup, Object& content) {
     for (Button& button : {popup.playButton, popup.playButton2})
         button.onClick.Add(&popup, &GameOverPopup::PlayButtonPressed);
 
-    const auto addPurse = [&](std::string name, float x) -> Button& {
+    const auto addPurse = [&](std::string name) -> Button& {
         Button& button =
-            GlyphButton(content, std::move(name), "gameOver_button_purse", "items/purse_small", Tone::Gold, at(x, 460));
+            GlyphButton(row, std::move(name), "gameOver_button_purse", "items/purse_small", Tone::Gold, kWide);
         Object& purse = button.object().Child("Icon");
         purse.Get<Image>().color = {};
         purse.SetSizeDelta({80, 80});
@@ -226,23 +233,17 @@ void AddButtons(GameOverPopup& popup, Object& content) {
         button.onClick.Add(&popup, &GameOverPopup::ClaimPursePressed);
         return button;
     };
-    popup.purseButto2 = addPurse("purseButto2", 245);
-    popup.purseButton = addPurse("purseButton", 185);
+    popup.purseButto2 = addPurse("purseButto2");
+    popup.purseButton = addPurse("purseButton");
 
-    popup.replayButton =
-        GlyphButton(content, "replayButton", "gameOver_button_replay", "icons/replay", Tone::Blue, at(-245, 340));
-    popup.replayPurseButton =
-        GlyphButton(content, "replayPurseButton", "gameOver_button_replay", "icons/replay", Tone::Blue, at(-245, 340));
-    popup.nextButton =
-        GlyphButton(content, "nextButton", "gameOver_button_next", "icons/play", Tone::Green, at(185, 460));
-    popup.nextButton2 =
-        GlyphButton(content, "nextButton2", "gameOver_button_map", "icons/flag", Tone::Green, at(185, 460));
+    popup.nextButton = GlyphButton(row, "nextButton", "gameOver_button_next", "icons/play", Tone::Green, kWide);
+    popup.nextButton2 = GlyphButton(row, "nextButton2", "gameOver_button_map", "icons/flag", Tone::Green, kWide);
     for (Button& button : {popup.replayButton, popup.replayPurseButton})
         button.onClick.Add(&popup, &GameOverPopup::ReplayButtonPressed);
     for (Button& button : {popup.nextButton, popup.nextButton2})
         button.onClick.Add(&popup, &GameOverPopup::NextButtonPressed);
     for (Button& button : {popup.replayButton, popup.replayPurseButton})
-        Group(content, "lapOfHonour", at(0, 0)).Add<LapOfHonour>(button);
+        Group(content, "lapOfHonour", line).Add<LapOfHonour>(button);
 }
 
 Object& AddTutorial(Object& content, std::string name, float textSize) {
