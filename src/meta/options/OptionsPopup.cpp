@@ -6,9 +6,8 @@
 #include "engine/settings/Settings.h"
 #include "engine/ui/Control.h"
 #include "engine/ui/Text.h"
-#include "gamescreen/GameUI.h"
 #include "kitebridge/KTB.h"
-#include "map/LevelSelection.h"
+#include "meta/ScreenBehind.h"
 #include "meta/options/OnOffButton.h"
 #include "platform/Config.h"
 #include "platform/Device.h"
@@ -203,12 +202,4 @@ std::string OptionsPopup::MyEscapeURL(std::string_view text) {
         escaped += plain ? std::string(1, char(byte)) : fmt::format("%{:02X}", byte);
     }
     return escaped;
-}
-
-void OptionsPopup::RefreshCoinsOnScreen() {
-    if (Object* map = Scene::Find("LevelSelection")) {
-        map->Get<LevelSelection>().UpdateCoins();
-    } else if (Object* race = Scene::Find("GameUICanvas_Camera")) {
-        race->Get<GameUI>().UpdateCoins();
-    }
 }

@@ -82,7 +82,6 @@ public:
 private:
     void Toggle(std::string_view key, OnOffButton& button) const;
     void ShowHelpLimit();
-    static void RefreshCoinsOnScreen();
     void ShowSocialButtons(bool signedIn);
 
     bool playButtonSound = false;

@@ -8,6 +8,7 @@
 #include "kitebridge/KTB.h"
 #include "map/LevelSelection.h"
 #include "map/StartScreen.h"
+#include "meta/ScreenBehind.h"
 #include "meta/login/DailyRewardHandler.h"
 #include "meta/options/OnOffButton.h"
 #include "meta/options/OptionsPopup.h"

@@ -8,6 +8,7 @@
 #include "gamescreen/GameUI.h"
 #include "gamescreen/RewardAnimation.h"
 #include "meta/Backdrop.h"
+#include "meta/ScreenBehind.h"
 #include "meta/club/Subscription.h"
 #include "meta/club/SubscriptionRewardPopup.h"
 #include "meta/store/GlobalStoreHandler.h"
@@ -194,8 +195,8 @@ void CoinShop::Hide() {
 }
 
 void CoinShop::ReturnToScreenBehind() {
-    // Closing within a few frames of a purchase cuts its display short, and with it the refresh.
-    if (coinDisplay.running()) RefreshScreenBehind();
+    // Nothing has refreshed that screen when a late purchase opened the shop, or when closing cuts a display short.
+    if (!updateCoins || coinDisplay.running()) RefreshCoinsOnScreen();
 
     SoundManager& sounds = SoundManager::instance;
     Object* screen = Scene::Find("GameUICanvas_Camera");

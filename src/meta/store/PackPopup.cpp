@@ -7,6 +7,7 @@
 #include "engine/ui/Text.h"
 #include "map/LevelSelection.h"
 #include "meta/Backdrop.h"
+#include "meta/ScreenBehind.h"
 #include "meta/store/GlobalStoreHandler.h"
 #include "meta/store/PurchaseHandlerEngine.h"
 #include "profile/PlayerPrefsKeys.h"
@@ -86,6 +87,8 @@ Sequence PackPopup::ShowPurchasedCoins(std::string id) {
     if (const int icons = CoinIconsFor(id); levelSelection && icons > 0) {
         levelSelection->AddCoinsToCoinCounter(PurchaseHandlerEngine::FindReward(id)->coins);
         levelSelection->CreateCoins(icons, buyButton->object().position());
+    } else {
+        RefreshCoinsOnScreen();
     }
     HideLoadingScreen();
 }

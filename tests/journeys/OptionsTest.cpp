@@ -1,0 +1,116 @@
+#include <algorithm>
+
+#include <gmock/gmock.h>
+
+#include "meta/options/OptionsPopup.h"
+#include "meta/options/RateUsPopup.h"
+#include "platform/Config.h"
+#include "platform/Platform.h"
+#include "platform/desktop/DesktopDevice.h"
+#include "platform/desktop/LocalAnalytics.h"
+#include "platform/desktop/LocalNotifications.h"
+#include "profile/PlayerPrefsKeys.h"
+#include "profile/UserData.h"
+#include "profile/cloud/PlayFabHandler.h"
+#include "scenes/meta/Meta.h"
+#include "support/RaceTest.h"
+#include "toolkit/sound/SoundManager.h"
+
+namespace {
+
+using platform::StandIn;
+using testing::ElementsAre, testing::HasSubstr, testing::IsEmpty;
+
+class OptionsTest : public RaceTest {
+protected:
+    void OpenOptions() {
+        Deal({.board = "7h 9c", .waste = "6s"});
+        Press("menuButton");
+        Press("optionsButton");
+    }
+
+    static auto& device() { return StandIn<platform::DesktopDevice>(platform::device()); }
+};
+
+TEST_F(OptionsTest, SoundAndMusicSwitchApart) {
+    const auto volumes = [] {
+        return std::pair(SoundManager::instance->GetGlobalVolumeForSound(SoundManager::snd_coins),
+                         SoundManager::instance->GetGlobalVolumeForSound(SoundManager::snd_menu_music));
+    };
+    OpenOptions();
+    Press("soundButton");
+    EXPECT_EQ(volumes(), std::pair(0.f, 1.f));
+    Press("musicButton");
+    Press("soundButton");
+    EXPECT_EQ(volumes(), std::pair(1.f, 0.f));
+    EXPECT_EQ(Settings::GetInt(PlayerPrefsKeys::OptionsSoundOn), 1);
+    EXPECT_EQ(Settings::GetInt(PlayerPrefsKeys::OptionsMusicOn), 0);
+
+    Back();
+    EXPECT_FALSE(CanPress("soundButton"));
+    Press("resumeButton");
+}
+
+TEST_F(OptionsTest, NotificationsAreCancelledAndPlannedAgain) {
+    OpenOptions();
+    const auto& notifications = StandIn<platform::LocalNotifications>(platform::notifications());
+    for (const bool on : {false, true, false}) {
+        Press("notificationsButton");
+        EXPECT_EQ(notifications.Queue().empty(), !on);
+    }
+}
+
+TEST_F(OptionsTest, TheBackupSwitchSignsInAndOut) {
+    OpenOptions();
+    for (int i = 0; i < 2; ++i) {
+        const bool was = PlayFabHandler::instance->isLoggedIn;
+        Press("backupButton");
+        Wait(3);
+        EXPECT_NE(PlayFabHandler::instance->isLoggedIn, was);
+    }
+}
+
+TEST_F(OptionsTest, OnlyTheFirstSignInPaysCoins) {
+    OpenOptions();
+    const int before = UserData::coins;
+    for (int i = 0; i < 2; ++i) {
+        Press("OptionsPopup/facebookLoginButton");
+        Press("systemDialog/acceptButton");
+        Wait(3);
+        if (CanPress("localSaveButton")) Press("localSaveButton");
+        Press("facebookLogoutButton");
+        EXPECT_EQ(UserData::coins, before + 500);
+    }
+}
+
+TEST_F(OptionsTest, FeedbackOpensAnEscapedMailAndLinksTheirPages) {
+    OpenOptions();
+    for (const char* link : {"feedbackButton", "twitterButton", "facebookButton", "privacyButton"}) Press(link);
+    using platform::Config;
+    EXPECT_THAT(device().openedURLs,
+                ElementsAre(HasSubstr("mailto:" + Config::Get("pages.feedbackMail") +
+                                      "?subject=Trotwell%20Feedback&body=%0A%0A---"),
+                            Config::Get("pages.news"), Config::Get("pages.social"), Config::Get("pages.privacy")));
+    EXPECT_EQ(OptionsPopup::MyEscapeURL("a+b &é=?"), "a%2Bb%20%26%C3%A9%3D%3F");
+}
+
+TEST_F(OptionsTest, TheRatePromptOpensTheStoreOnlyAfterTwoYeses) {
+    Launch();
+    RateUsPopup& popup = scenes::AddRateUsPopup(scenes::Layer(Scene::root(), "Prompt", scenes::theme::order::kPopups));
+    const auto answer = [&](std::initializer_list<const char*> buttons) {
+        popup.Show();
+        for (const char* button : buttons) Press(button);
+        EXPECT_FALSE(popup.activeSelf());
+    };
+    answer({"notReallyButton"});
+    answer({"yesButton", "noThanksButton"});
+    EXPECT_THAT(device().openedURLs, IsEmpty());
+    answer({"yesButton", "okSureButton"});
+    EXPECT_THAT(device().openedURLs, ElementsAre(HasSubstr("store")));
+
+    const auto& events = StandIn<platform::LocalAnalytics>(platform::analytics()).log->recent();
+    EXPECT_EQ(std::ranges::count(events, "analytics Review Popup review_response=Yes"), 2);
+    EXPECT_EQ(std::ranges::count(events, "analytics Review Popup review_response=No"), 1);
+}
+
+}  // namespace

@@ -1,0 +1,268 @@
+#include <array>
+
+#include "engine/text/Strings.h"
+#include "engine/ui/Control.h"
+#include "engine/ui/Text.h"
+#include "gamescreen/CoinCounter.h"
+#include "gamescreen/GameUI.h"
+#include "meta/club/SubscriptionRewardPopup.h"
+#include "meta/store/CoinShop.h"
+#include "meta/store/GiftReminderPopup.h"
+#include "meta/store/GlobalStoreHandler.h"
+#include "platform/desktop/DesktopStore.h"
+#include "profile/PlayerPrefsKeys.h"
+#include "profile/UserData.h"
+#include "support/RaceTest.h"
+
+namespace {
+
+using Keys = PlayerPrefsKeys;
+using Outcome = platform::DesktopStore::Outcome;
+
+// Coins, golden horseshoes, sprints, rewinds and uses of five more cards.
+using Goods = std::array<int, 5>;
+
+class StoreTest : public RaceTest {
+protected:
+    platform::DesktopStore& store() {
+        Prepare();
+        return dynamic_cast<platform::DesktopStore&>(platform::store());
+    }
+    static GlobalStoreHandler& router() { return GlobalStoreHandler::instance; }
+    static bool Busy() { return router().loader->activeSelf(); }
+
+    void StartRace() {
+        Deal({.board = "7h 9c", .waste = "6s"});
+        Gained();
+    }
+    void OpenMap() {
+        PrepareRacer();
+        Scene::Load("StartScreen");
+        Wait(0.5f);
+        Press("startButton");
+        WaitUntil([] { return Scene::Find("LevelSelection") != nullptr; }, "the map");
+        Wait(2);
+        Gained();
+    }
+
+    // Since the last time that it was asked.
+    Goods Gained() {
+        const Goods now{UserData::coins, UserData::wildCards, UserData::sprints,
+                        Settings::GetInt(Keys::PurchasedRewinds), Settings::GetInt(Keys::PurchasedMoreCards)};
+        Goods gained;
+        for (std::size_t i = 0; i < now.size(); ++i) gained.at(i) = now.at(i) - last.at(i);
+        last = now;
+        return gained;
+    }
+
+    void AnswerSheet(const std::string& button) {
+        Press("systemDialog/" + button);
+        Wait(0.3f);
+    }
+
+    void ExpectPlayGoesOn() {
+        Tap("7h");
+        Wait(1);
+        EXPECT_EQ(WasteTop(), "7h");
+    }
+
+private:
+    Goods last{};
+};
+
+struct Offer {
+    std::string product, button;
+    void (*open)(GlobalStoreHandler& router);
+    Goods goods;
+};
+
+const Offer kOffers[]{
+    {"coins2", "coins2/buyButton", [](auto& router) { router.ShowMainShop(nullptr, false, false, false); }, {30000}},
+    {"superPack",
+     "superPack/buyButton",
+     [](auto& router) { router.ShowMainShop(nullptr, false, false, false); },
+     {120000, 7, 0, 20, 7}},
+    {"wildcards3",
+     "wildcards3/buyButton",
+     [](auto& router) { router.ShowMainShop(nullptr, false, true, false); },
+     {0, 12}},
+    {"sprints6",
+     "sprints6/buyButton",
+     [](auto& router) { router.ShowMainShop(nullptr, false, false, true); },
+     {0, 0, 70}},
+    {"starterPack",
+     "starterPackPopup/buyButton",
+     [](auto& router) { router.ShowStarterPackPopup(nullptr); },
+     {5000, 1, 0, 7, 1}},
+    {"holidayPack",
+     "holidayPackPopup/buyButton",
+     [](auto& router) { router.ShowHolidayPackPopup(nullptr); },
+     {50000, 4, 0, 12, 4}},
+    {"weekendPack",
+     "weekendPackPopup/buyButton",
+     [](auto& router) { router.ShowWeekendPackPopup(nullptr); },
+     {10000, 1, 1, 10, 2}},
+    {"subMonthly", "monthlyButton", [](auto& router) { router.ShowSubscriptionPopup(); }, {}}};
+
+class OfferTest : public StoreTest, public testing::WithParamInterface<Offer> {};
+
+TEST_P(OfferTest, IsGrantedOnlyWhenThePurchaseCompletes) {
+    OpenMap();
+    GetParam().open(router());
+
+    const std::pair<Outcome, std::string> setbacks[]{
+        {Outcome::Completed, "cancelButton"}, {Outcome::Failed, "acceptButton"}, {Outcome::Deferred, "acceptButton"}};
+    for (const auto& [outcome, answer] : setbacks) {
+        store().outcome = outcome;
+        Press(GetParam().button);
+        WaitFor("systemDialog/acceptButton");
+        EXPECT_TRUE(Busy());
+        EXPECT_TRUE(Shows("No money is charged"));
+        AnswerSheet(answer);
+        EXPECT_FALSE(Busy());
+        EXPECT_EQ(Gained(), Goods{});
+        EXPECT_EQ(Settings::GetInt(Keys::HasMadePurchase), 0);
+    }
+
+    store().outcome = Outcome::Completed;
+    Press(GetParam().button);
+    AnswerSheet("acceptButton");
+    Wait(4);
+    EXPECT_FALSE(Busy());
+    EXPECT_EQ(Gained(), GetParam().goods);
+    EXPECT_EQ(Settings::GetInt(Keys::HasMadePurchase), GetParam().product != "subMonthly");
+    EXPECT_TRUE(Shows(engine::FormatNumber(UserData::coins)));
+}
+
+INSTANTIATE_TEST_SUITE_P(Store, OfferTest, testing::ValuesIn(kOffers),
+                         [](const auto& info) { return info.param.product; });
+
+TEST_F(StoreTest, APurchaseThatCompletesAfterItsScreenClosedIsGrantedOnce) {
+    StartRace();
+    store().outcome = Outcome::Deferred;
+    Press("addCoinsButton");
+    Press("coins1/buyButton");
+    AnswerSheet("acceptButton");
+    Press("Shop/closeButton");
+
+    store().ApproveDeferred();
+    store().ApproveDeferred();
+    Wait(4);
+    EXPECT_EQ(Gained(), Goods{10000});
+    EXPECT_EQ(router().mainShop->coinCounter->coinsText->text(), engine::FormatNumber(UserData::coins));
+    Press("Shop/closeButton");
+    Wait(0.5f);
+    EXPECT_TRUE(Shows(engine::FormatNumber(UserData::coins)));
+    ExpectPlayGoesOn();
+}
+
+TEST_F(StoreTest, APackBoughtOutsideTheGameShowsItselfAndLeavesTheMap) {
+    OpenMap();
+    ASSERT_TRUE(CanPress("starterPackButton"));
+    store().PurchaseOutsideTheGame("starterPack");
+    EXPECT_TRUE(Busy());
+    Wait(0.7f);
+    EXPECT_TRUE(Shows("Starter Pack"));
+    Wait(2);
+    EXPECT_FALSE(router().IsAnyScreenOpen());
+    EXPECT_FALSE(CanPress("starterPackButton"));
+    EXPECT_EQ(Gained(), (Goods{5000, 1, 0, 7, 1}));
+}
+
+TEST_F(StoreTest, OpeningTheShopRetriesAStoreThatFailedAndPricesArriveLate) {
+    store().failsToStart = true;
+    StartRace();
+    store().failsToStart = false;
+    store().startUpSeconds = 3;
+    Press("addCoinsButton");
+    Wait(1);
+    const auto& buy = router().mainShop->coinsBuyButtons.front()->Get<Button>();
+    EXPECT_FALSE(buy.interactable());
+    EXPECT_FALSE(Shows("$1.99"));
+    Wait(3);
+    EXPECT_TRUE(buy.interactable());
+    EXPECT_TRUE(Shows("$1.99"));
+}
+
+TEST_F(StoreTest, TheBackKeyCancelsTheSheetButLeavesTheShopOpen) {
+    StartRace();
+    Press("addCoinsButton");
+    Press("coins1/buyButton");
+    WaitFor("systemDialog/cancelButton");
+    Back();
+    Wait(0.5f);
+    EXPECT_TRUE(CanPress("Shop/closeButton"));
+    Back();
+    Wait(0.5f);
+    EXPECT_FALSE(router().IsAnyScreenOpen());
+    EXPECT_EQ(Gained(), Goods{});
+    ExpectPlayGoesOn();
+}
+
+TEST_F(StoreTest, AVideoPaysOnceInTheShopAndOnceOnTheButton) {
+    StartRace();
+    for (const std::string button : {"AdCoinsButton/videoButton", "Shop/videoButton"}) {
+        if (button.starts_with("Shop")) Press("addCoinsButton");
+        Press(button);
+        AnswerSheet("acceptButton");
+        Wait(3);
+        EXPECT_EQ(Gained(), Goods{500}) << button;
+    }
+    Press("Shop/videoButton");
+    AnswerSheet("cancelButton");
+    EXPECT_EQ(Gained(), Goods{});
+    Press("Shop/closeButton");
+    ExpectPlayGoesOn();
+}
+
+TEST_F(StoreTest, TheGiftReminderLeadsToTheShopAndBackToTheRace) {
+    StartRace();
+    Scene::root().FindInChildren<GiftReminderPopup>()->Show(GameUI::InScene());
+    Press("collectButton");
+    Press("Shop/closeButton");
+    ExpectPlayGoesOn();
+}
+
+TEST_F(StoreTest, ClubRewardsArePaidOnceAndReturnAfterTheirWaits) {
+    const auto claimAllTwice = [&] {
+        for (int i = 0; i < 2; ++i) {
+            router().subscriptionRewardPopup->DailyClaimButtonPressed();
+            router().subscriptionRewardPopup->WeeklyClaimButtonPressed();
+        }
+        Wait(3);
+    };
+    StartRace();
+    Press("addCoinsButton");
+    Press("ClubRewardButton");
+    Press("dailyClaimButton");
+    Press("weeklyClaimButton");
+    claimAllTwice();
+    EXPECT_EQ(Gained(), (Goods{1000, 2, 1, 6, 2}));
+    EXPECT_TRUE(Shows("23:59:5"));
+    EXPECT_TRUE(Shows("167:59:5"));
+
+    clock().Advance(TimeSpan::FromDays(1));
+    WaitFor("dailyClaimButton");
+    EXPECT_FALSE(CanPress("weeklyClaimButton"));
+    claimAllTwice();
+    EXPECT_EQ(Gained(), Goods{1000});
+
+    clock().Advance(TimeSpan::FromDays(6));
+    claimAllTwice();
+    EXPECT_EQ(Gained(), (Goods{1000, 2, 1, 6, 2}));
+}
+
+TEST_F(StoreTest, AClubClaimOutlastsARestart) {
+    EarlierRun([&] {
+        OpenMap();
+        router().ShowSubscriptionRewardsPopup();
+        Press("dailyClaimButton");
+    });
+    clock().Advance(TimeSpan::FromHours(1));
+    OpenMap();
+    router().ShowSubscriptionRewardsPopup();
+    WaitFor("weeklyClaimButton");
+    EXPECT_FALSE(CanPress("dailyClaimButton"));
+}
+
+}  // namespace
