@@ -59,7 +59,7 @@ protected:
         PrepareRacer();
         for (int value : missing) UserData::RemoveHorseShoe(value);
         Deal({.board = "7h 2c 2d 2h", .waste = "6s"});
-        WaitFor("refillPopup/playButton");
+        WaitFor("RefillPopup/playButton");
     }
 
     static int HeldHorseshoes() { return int(std::ranges::count(UserData::horseshoeAmounts, 1)); }
@@ -222,7 +222,7 @@ TEST_F(LevelPopups, TheBackKeyClosesTheQuitWarningButNotOnceQuitWasPressed) {
 TEST_F(LevelPopups, TheRefillIsPaidOnlyWhileItIsSwitchedOn) {
     OpenRefill({3, 5, 9});
     EXPECT_FALSE(CanPress("videoButton")) << "five are held";
-    Press("refillPopup/playButton");
+    Press("RefillPopup/playButton");
     EXPECT_EQ(UserData::coins, 10000);
 
     OpenRefill({});
@@ -230,9 +230,9 @@ TEST_F(LevelPopups, TheRefillIsPaidOnlyWhileItIsSwitchedOn) {
     SetCoins(199);
     Back();
     Wait(0.1f);
-    EXPECT_TRUE(CanPress("refillPopup/playButton")) << "the back key neither pays nor opens the shop";
+    EXPECT_TRUE(CanPress("RefillPopup/playButton")) << "the back key neither pays nor opens the shop";
     SetCoins(200);
-    Press("refillPopup/playButton");
+    Press("RefillPopup/playButton");
     WaitUntil([this] { return core().raceHasStarted; }, "the start");
     EXPECT_EQ(UserData::coins, 0);
     EXPECT_EQ(HeldHorseshoes(), 8);
@@ -251,7 +251,7 @@ TEST_F(LevelPopups, TheRefillCostsTwoThirdsOfTheSinglePrices) {
 TEST_F(LevelPopups, AVideosHorseshoeIsKeptWhenItsRewardIsLateAndThePopupClosesAtOnce) {
     OpenRefill({2, 3, 4, 5});
     ads().rewardsAfterClose = true;
-    Press("refillPopup/videoButton");
+    Press("RefillPopup/videoButton");
     Press("acceptButton");
     WaitUntil([this] { return Logged("OnUnskippableVideoAdFinished"); }, "the reward");
     GameUI::InScene().refillPopup->PlayButtonPressed();

@@ -3,18 +3,17 @@
 #include "meta/login/LoginRewardPopup.h"
 #include "profile/PlayerPrefsKeys.h"
 #include "profile/UserData.h"
-#include "support/RaceTest.h"
+#include "support/MapTest.h"
 
 namespace {
 
 using Keys = PlayerPrefsKeys;
 
-class LoginRewardTest : public RaceTest {
+class LoginRewardTest : public MapTest {
 protected:
     // The first visit, on which there is no reward yet.
     void Install() {
         PrepareRacer();
-        Settings::SetInt(Keys::HasPurchasedWeekendBundle, 1);
         Visit(0);
     }
 
@@ -24,8 +23,7 @@ protected:
         Settings::SetInt(Keys::HasSeenWeekendBundle, 1);
         Scene::Load("StartScreen");
         Wait(0.5f);
-        Press("startButton");
-        WaitUntil([] { return Scene::Find("LevelSelection") != nullptr; }, "the map");
+        OpenMap();
         Wait(2);
     }
 

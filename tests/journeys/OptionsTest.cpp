@@ -76,6 +76,7 @@ TEST_F(OptionsTest, OnlyTheFirstSignInPaysCoins) {
     for (int i = 0; i < 2; ++i) {
         Press("OptionsPopup/facebookLoginButton");
         Press("systemDialog/acceptButton");
+        // Linking the account asks which save to keep.
         Wait(3);
         if (CanPress("localSaveButton")) Press("localSaveButton");
         Press("facebookLogoutButton");

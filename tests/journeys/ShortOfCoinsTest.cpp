@@ -1,12 +1,12 @@
 #include "meta/store/GlobalStoreHandler.h"
 #include "profile/PlayerPrefsKeys.h"
 #include "profile/UserData.h"
-#include "support/RaceTest.h"
+#include "support/MapTest.h"
 
 namespace {
 
 // Every place that sends a player without coins to the shop must be usable again once there are some.
-class ShortOfCoinsTest : public RaceTest {
+class ShortOfCoinsTest : public MapTest {
 protected:
     void PressBuyCoinsAndPressAgain(const std::string& control) {
         UserData::AddCoins(-UserData::coins, false);
@@ -81,9 +81,8 @@ TEST_F(ShortOfCoinsTest, TheRefillBeforeARace) {
 }
 
 TEST_F(ShortOfCoinsTest, TheEntryFeeOnTheMap) {
-    PrepareRacer();
-    Press("startButton");
-    Press("LevelDot1");
+    OpenMapAt(3);
+    ChooseLevel(3);
     PressBuyCoinsAndPressAgain("playButton");
     WaitForScene("Game");
 }

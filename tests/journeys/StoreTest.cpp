@@ -12,7 +12,7 @@
 #include "platform/desktop/DesktopStore.h"
 #include "profile/PlayerPrefsKeys.h"
 #include "profile/UserData.h"
-#include "support/RaceTest.h"
+#include "support/MapTest.h"
 
 namespace {
 
@@ -22,7 +22,7 @@ using Outcome = platform::DesktopStore::Outcome;
 // Coins, golden horseshoes, sprints, rewinds and uses of five more cards.
 using Goods = std::array<int, 5>;
 
-class StoreTest : public RaceTest {
+class StoreTest : public MapTest {
 protected:
     platform::DesktopStore& store() {
         Prepare();
@@ -35,13 +35,9 @@ protected:
         Deal({.board = "7h 9c", .waste = "6s"});
         Gained();
     }
-    void OpenMap() {
+    void StartOnMap() {
         PrepareRacer();
-        Scene::Load("StartScreen");
-        Wait(0.5f);
-        Press("startButton");
-        WaitUntil([] { return Scene::Find("LevelSelection") != nullptr; }, "the map");
-        Wait(2);
+        OpenMap();
         Gained();
     }
 
@@ -107,7 +103,7 @@ const Offer kOffers[]{
 class OfferTest : public StoreTest, public testing::WithParamInterface<Offer> {};
 
 TEST_P(OfferTest, IsGrantedOnlyWhenThePurchaseCompletes) {
-    OpenMap();
+    StartOnMap();
     GetParam().open(router());
 
     const std::pair<Outcome, std::string> setbacks[]{
@@ -157,7 +153,7 @@ TEST_F(StoreTest, APurchaseThatCompletesAfterItsScreenClosedIsGrantedOnce) {
 }
 
 TEST_F(StoreTest, APackBoughtOutsideTheGameShowsItselfAndLeavesTheMap) {
-    OpenMap();
+    StartOnMap();
     ASSERT_TRUE(CanPress("starterPackButton"));
     store().PurchaseOutsideTheGame("starterPack");
     EXPECT_TRUE(Busy());
@@ -215,6 +211,17 @@ TEST_F(StoreTest, AVideoPaysOnceInTheShopAndOnceOnTheButton) {
     ExpectPlayGoesOn();
 }
 
+TEST_F(StoreTest, TheRefillPopupsVideoPaysNoCoins) {
+    PrepareRacer();
+    UserData::RemoveAllHorseshoes();
+    Race(12);
+    Gained();
+    Press("RefillPopup/videoButton");
+    AnswerSheet("acceptButton");
+    Wait(3);
+    EXPECT_EQ(Gained(), Goods{});
+}
+
 TEST_F(StoreTest, TheGiftReminderLeadsToTheShopAndBackToTheRace) {
     StartRace();
     Scene::root().FindInChildren<GiftReminderPopup>()->Show(GameUI::InScene());
@@ -254,12 +261,12 @@ TEST_F(StoreTest, ClubRewardsArePaidOnceAndReturnAfterTheirWaits) {
 
 TEST_F(StoreTest, AClubClaimOutlastsARestart) {
     EarlierRun([&] {
-        OpenMap();
+        StartOnMap();
         router().ShowSubscriptionRewardsPopup();
         Press("dailyClaimButton");
     });
     clock().Advance(TimeSpan::FromHours(1));
-    OpenMap();
+    StartOnMap();
     router().ShowSubscriptionRewardsPopup();
     WaitFor("weeklyClaimButton");
     EXPECT_FALSE(CanPress("dailyClaimButton"));

@@ -60,7 +60,7 @@ void AddAlwaysRefill(RefillPopup& popup, Object& parent) {
 }  // namespace
 
 RefillPopup& AddRefillPopup(Object& canvas) {
-    Object& root = HiddenPopup(canvas, "refillPopup");
+    Object& root = HiddenPopup(canvas, "RefillPopup");
     const PopupFrame frame = Frame(root, "", {1200, 780});
     frame.closeButton.SetActive(false);
     auto& popup = root.Add<RefillPopup>();
