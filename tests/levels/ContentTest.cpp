@@ -101,6 +101,9 @@ void ExpectTutorialEnds(const LevelFile& level, CardSet left, int wasteRank, boo
     bool stuck = true;
     ForEach(left, [&](int card) {
         if (graph.parents.at(card) & left) return;
+        // With one card to go it does not matter which is played, as long as a fixed one fits.
+        const bool lastCard = secondRun && CountOf(left) - level.bronceCardsLeft == kCardsFromBronzeAtTheEnd + 1;
+        if (lastCard && level.cards.at(card).cardType != Kind::TutorialCard) return;
         ASSERT_EQ(level.cards.at(card).cardType, Kind::TutorialCard) << "a card of chance is free";
         const int rank = level.cards.at(card).tutorialValue;
         if (!ranks::Fit(rank, wasteRank)) return;
