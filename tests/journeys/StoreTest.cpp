@@ -1,5 +1,6 @@
 #include <array>
 
+#include "engine/input/Input.h"
 #include "engine/text/Strings.h"
 #include "engine/ui/Control.h"
 #include "engine/ui/Text.h"
@@ -54,6 +55,14 @@ protected:
     void AnswerSheet(const std::string& button) {
         Press("systemDialog/" + button);
         Wait(0.3f);
+    }
+
+    // As long as a finger takes, which is many frames.
+    void HoldBack() {
+        Input::SetBackDown(true);
+        Wait(0.3f);
+        Input::SetBackDown(false);
+        Wait(1);
     }
 
     void ExpectPlayGoesOn() {
@@ -185,14 +194,23 @@ TEST_F(StoreTest, TheBackKeyCancelsTheSheetButLeavesTheShopOpen) {
     Press("addCoinsButton");
     Press("coins1/buyButton");
     WaitFor("systemDialog/cancelButton");
-    Back();
-    Wait(0.5f);
+    HoldBack();
     EXPECT_TRUE(CanPress("Shop/closeButton"));
-    Back();
-    Wait(0.5f);
+    HoldBack();
     EXPECT_FALSE(router().IsAnyScreenOpen());
     EXPECT_EQ(Gained(), Goods{});
     ExpectPlayGoesOn();
+}
+
+TEST_F(StoreTest, TheBackKeyClosesAScreenAndStaysOnTheMap) {
+    StartOnMap();
+    for (const char* button : {"coinShopButton", "horseshoeShopButton", "starterPackButton", "menuButton"}) {
+        Press(button);
+        Wait(1);
+        ASSERT_FALSE(CanPress(button));
+        HoldBack();
+        ASSERT_TRUE(CanPress(button)) << button;
+    }
 }
 
 TEST_F(StoreTest, AVideoPaysOnceInTheShopAndOnceOnTheButton) {
