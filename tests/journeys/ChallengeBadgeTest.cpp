@@ -31,6 +31,15 @@ TEST_P(ChallengeBadgeTest, ShowsTheTrophyOnceTheChallengeIsWon) {
 INSTANTIATE_TEST_SUITE_P(EachForm, ChallengeBadgeTest,
                          testing::Values(kTimeLevel, kQuantityLevel, kQuantityAndTimeLevel, kBinaryLevel));
 
+TEST_F(ChallengeBadgeTest, AFailedChallengeCannotBeWonInThatRace) {
+    DealChallenge(kBinaryLevel);
+    Tap("9h");
+    Wait(1);
+    EXPECT_TRUE(badge().checkbox_cross->activeInHierarchy());
+    WinRace();
+    EXPECT_FALSE(UserData::IsChallengeFinished(kBinaryLevel));
+}
+
 TEST_F(ChallengeBadgeTest, TheCountdownRunsOutEvenInThePauseMenu) {
     DealChallenge(kQuantityAndTimeLevel);
     Press("menuButton");

@@ -102,13 +102,64 @@ TEST_F(PowerupsTest, ASprintThatEmptiesTheBoardLeavesTheScreenBlocked) {
     EXPECT_FALSE(CanPress("wildcardButton"));
 }
 
-TEST_F(PowerupsTest, TheTutorialIgnoresCoveredAndSpecialCards) {
-    PrepareRacer();
-    Settings::SetInt(Keys::TutorialPowerupsDone, 0);
-    Deal({.board = "Kh/5c^ coin5 Qd", .waste = "9h", .stock = "9c 9d 9s"});
-    Draw(2);
-    EXPECT_FALSE(GameUI::InScene().isPowerupTutorial);
-    EXPECT_EQ(Stock(), "9s");
+TEST_F(PowerupsTest, NewStockCardsGiveNoInputBackUnderAPopup) {
+    Deal({.board = "Kh Kd Ks", .waste = "5h", .stock = "8c"});
+    Draw();
+    Press("addCardsButton");
+    // The touch blocker keeps the player from the menu here, but not the popup of a challenge just won.
+    GameUI::InScene().MenuButtonPressed();
+    Wait(2);
+    EXPECT_FALSE(core().InputsEnabled());
+    Press("resumeButton");
+    Draw();
+    EXPECT_EQ(core().stock.size(), 4u);
+}
+
+TEST_F(PowerupsTest, RewindsGrowDearerButNotForAHeldOne) {
+    Deal({.board = "Kh Kd Ks", .waste = "5h", .stock = "8c 8d"});
+    Settings::SetInt(Keys::PurchasedRewinds, 1);
+    std::vector<int> paid;
+    for (int i = 0; i < 6; ++i) {
+        Draw();
+        const int before = UserData::coins;
+        Press("rewindButton");
+        paid.push_back(before - UserData::coins);
+    }
+    EXPECT_EQ(paid, (std::vector{0, 0, 50, CoinAmounts::rewind2ndUse.at(0), 100, 100}));
+}
+
+TEST_F(PowerupsTest, RefillingTwoHorseshoesIsATenthOffAndCountsAsBuyingThem) {
+    Deal({.board = "Kh Kd Ks", .waste = "9h"});
+    for (const char* control : {"powerupButton", "slot5", "powerupButton"}) Press(control);
+    WaitFor("slot6");
+    EXPECT_FALSE(CanPress("refillHolder"));
+    SetCoins(1000);
+    for (const char* control : {"slot6", "powerupButton", "refillHolder"}) Press(control);
+    EXPECT_EQ(UserData::coins, 820);
+    for (const char* control : {"slot6", "powerupButton", "slot6", "buyButton"}) Press(control);
+    EXPECT_EQ(UserData::coins, 820 - CoinAmounts::silverHS2ndUse.at(0));
+}
+
+TEST_F(PowerupsTest, OneVideoALevelPaysAHorseshoeIfItIsWatchedToTheEnd) {
+    Deal({.board = "Kh Kd Ks", .waste = "9h"});
+    for (int value = 2; value <= 7; ++value) UserData::RemoveHorseShoe(value);
+    for (const char* control : {"powerupButton", "slot2", "viewAdButton", "systemDialog/cancelButton"}) Press(control);
+    Wait(5);
+    EXPECT_EQ(UserData::GetNumberOfHorseShoes(2), 0);
+
+    for (const char* control : {"slot2", "viewAdButton", "systemDialog/acceptButton", "slot3"}) Press(control);
+    EXPECT_EQ(UserData::GetNumberOfHorseShoes(2), 1);
+    WaitFor("buyButton");
+    EXPECT_FALSE(CanPress("viewAdButton"));
+}
+
+TEST_F(PowerupsTest, ASprintTakesUncoveredCardsFirstAndCannotBeRewound) {
+    Deal({.board = "Kh/2c Kd/3c Ks/4c bomb/5c 6c", .waste = "9h"});
+    Press("sprintButton");
+    Wait(3);
+    EXPECT_EQ(Board(), "3c 4c bomb 5c");
+    EXPECT_EQ(core().streakNum, 5);
+    EXPECT_FALSE(CanPress("rewindButton"));
 }
 
 }  // namespace

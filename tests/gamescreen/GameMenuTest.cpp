@@ -1,0 +1,51 @@
+#include "gamescreen/GameMenu.h"
+#include "gamescreen/GameUI.h"
+#include "profile/UserData.h"
+#include "support/RaceTest.h"
+
+namespace {
+
+class GameMenuTest : public RaceTest {
+protected:
+    GameMenuTest() { Deal({.board = "6h Kd Ks Kc", .waste = "5h"}); }
+    bool MenuIsOpen() { return GameUI::InScene().gameMenu->activeSelf(); }
+    void PressBack() {
+        Back();
+        Wait(1);
+    }
+};
+
+TEST_F(GameMenuTest, EachBackPressOpensOrClosesOneThing) {
+    Press("powerupButton");
+    PressBack();
+    EXPECT_FALSE(MenuIsOpen());
+    PressBack();
+    for (const char* over : {"optionsButton", "quitButton"}) {
+        Press(over);
+        Wait(1);
+        PressBack();
+        EXPECT_TRUE(CanPress("resumeButton")) << over;
+    }
+    PressBack();
+    EXPECT_FALSE(MenuIsOpen());
+    Tap("6h");
+    EXPECT_EQ(WasteTop(), "6h");
+}
+
+TEST_F(GameMenuTest, RestartTakesTheFeeOrOpensTheShop) {
+    UserData::RemoveCoins(UserData::coins - 499);
+    Press("menuButton");
+    Press("restartButton");
+    Wait(1);
+    EXPECT_TRUE(GameUI::InScene().IsShopOpen());
+    PressBack();
+    EXPECT_FALSE(core().InputsEnabled());
+
+    UserData::AddCoins(1, false);
+    Press("restartButton");
+    Wait(0.5f);
+    EXPECT_EQ(UserData::coins, 0);
+    EXPECT_FALSE(core().raceHasStarted);
+}
+
+}  // namespace
