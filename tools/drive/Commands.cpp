@@ -11,6 +11,7 @@
 #include "engine/settings/Settings.h"
 #include "engine/text/Strings.h"
 #include "engine/time/Time.h"
+#include "platform/desktop/DesktopDevice.h"
 
 namespace drive {
 namespace {
@@ -164,6 +165,13 @@ void MoveClock(Driver& driver, Arguments& arguments) {
     driver.clock().Advance(TimeSpan::FromSeconds(seconds));
 }
 
+void Network(Driver& driver, Arguments& arguments) {
+    const std::string state = arguments.Last(arguments.Word("on or off"));
+    if (state != "on" && state != "off") throw std::invalid_argument("expected on or off, not " + state);
+    driver.Start();
+    platform::StandIn<platform::DesktopDevice>(platform::device()).online = state == "on";
+}
+
 void Shot(Driver& driver, Arguments& arguments) {
     driver.Shot(arguments.Rest("FILE.png"));
 }
@@ -194,7 +202,7 @@ Json ShowTable(Driver& driver, Arguments& arguments) {
 // Actions answer {}; questions bring their own answer.
 const std::map<std::string, void (*)(Driver&, Arguments&)> kActions{
     {"wait", Wait},       {"tap", Tap}, {"drag", Drag},       {"back", Back}, {"press", Press}, {"type", Type},
-    {"scene", LoadScene}, {"set", Set}, {"clock", MoveClock}, {"shot", Shot}, {"race", Race},
+    {"scene", LoadScene}, {"set", Set}, {"clock", MoveClock}, {"network", Network}, {"shot", Shot}, {"race", Race},
 };
 const std::map<std::string, Json (*)(Driver&, Arguments&)> kQuestions{
     {"screen", ShowScreen},

@@ -57,7 +57,7 @@ void Driver::Step() {
     // A step is not a whole number of ticks, and sixty of them must make exactly one second.
     const auto ticksAt = [](std::int64_t frame) { return frame * TimeSpan::kTicksPerSecond / Time::kFramesPerSecond; };
     clock_.Advance({ticksAt(Time::frameCount() + 1) - ticksAt(Time::frameCount())});
-    engine::Engine::Step();
+    aroundStep ? aroundStep(engine::Engine::Step) : engine::Engine::Step();
 }
 
 void Driver::SettleSceneChange() {

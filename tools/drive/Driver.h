@@ -53,7 +53,10 @@ public:
     // The hidden window that frames are drawn into, made on first use.
     engine::Window& window();
 
-    engine::SimulatedClock& clock() { return clock_; }
+    // When set, it is handed every step to run: for timing it, or drawing after it.
+std::function<void(const Action& step)> aroundStep;
+
+engine::SimulatedClock& clock() { return clock_; }
 
 private:
     void SettleSceneChange();

@@ -65,6 +65,12 @@ void Renderer::Present() {
     SDL_RenderPresent(renderer_.get());
 }
 
+void Renderer::Finish() {
+const SDL_Rect corner{0, 0, 1, 1};
+Uint32 pixel = 0;
+SDL_RenderReadPixels(renderer_.get(), &corner, kFormat, &pixel, sizeof pixel);
+}
+
 void Renderer::Prepare(const DrawList& list) {
     for (const DrawList::Batch& batch : list.batches()) {
         if (!batch.state.texture) continue;

@@ -24,6 +24,7 @@ public:
 
     void Render(const DrawList& list);
     void Present();
+void Finish();
     // What was rendered last and has not been presented yet. Throws std::runtime_error when it cannot be written.
     void SavePng(const std::string& path);
 

@@ -174,6 +174,8 @@ void Window::Show() {
     mustRedraw_ = false;
 }
 
+void Window::Finish() { renderer_->Finish(); }
+
 void Window::SavePng(const std::string& path) {
     renderer_->Retain(Compose());
     renderer_->Render(composed_);
