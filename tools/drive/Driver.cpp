@@ -20,8 +20,10 @@ int FramesIn(float seconds) {
     return engine::RoundToInt(seconds * Time::kFramesPerSecond);
 }
 
-// Whether the names stand in the path in this order, the last of them at its end.
-bool Matches(std::string_view path, std::string_view names) {
+}  // namespace
+
+bool ReachableControl::Matches(std::string_view names) const {
+    if (!path.ends_with(names.substr(names.rfind('/') + 1))) return false;
     const std::vector<std::string> have = engine::Split(path, '/'), wanted = engine::Split(names, '/');
     if (have.back() != wanted.back()) return false;
     std::size_t found = 0;
@@ -31,7 +33,6 @@ bool Matches(std::string_view path, std::string_view names) {
     return found == wanted.size();
 }
 
-}  // namespace
 
 Driver::Driver(app::Options options) : clock_(options.now.value_or(DateTime::From(2026, 3, 2, 10))) {
     Clock::SetSource(&clock_);
@@ -128,7 +129,7 @@ std::vector<ReachableControl> Driver::Controls() {
 std::optional<ReachableControl> Driver::FindControl(std::string_view names) {
     std::optional<ReachableControl> topmost;
     for (const ReachableControl& control : Controls()) {
-        if (Matches(control.path, names)) topmost = control;
+        if (control.Matches(names)) topmost = control;
     }
     return topmost;
 }
