@@ -19,7 +19,8 @@ void Require(bool holds, const std::string& what) {
 
 void Win(Pilot& pilot, int levelID) {
     constexpr int kMostTries = 25;
-    for (int tries = 1; pilot.Play(levelID) == 0; ++tries) Require(tries < kMostTries, fmt::format("Level {} is never won", levelID));
+    for (int tries = 1; pilot.Play(levelID) == 0; ++tries)
+        Require(tries < kMostTries, fmt::format("Level {} is never won", levelID));
     Require(UserData::GetStars(levelID) > 0, fmt::format("Level {} was won but has no stars", levelID));
     RequireSound();
 }

@@ -1,13 +1,12 @@
-#include <sys/mman.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <atomic>
 #include <csignal>
 #include <filesystem>
 #include <fstream>
 
 #include <fmt/core.h>
+#include <sys/mman.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "bot/Proofs.h"
 #include "bot/Run.h"
@@ -31,7 +30,8 @@ struct Witness {
 
 std::size_t Fingerprint() {
     std::string all;
-    for (const auto& [key, value] : Settings::All()) std::visit([&, &key = key](const auto& held) { all += fmt::format("{}={};", key, held); }, value);
+    for (const auto& [key, value] : Settings::All())
+        std::visit([&, &key = key](const auto& held) { all += fmt::format("{}={};", key, held); }, value);
     return std::hash<std::string>()(all);
 }
 
@@ -56,15 +56,18 @@ void RequireLastFrame(const app::Options& options, const Witness& witness) {
     drive::Driver driver(options);
     const int stored = Settings::GetInt(kFrameKey), finished = witness.finishedFrame;
     // One more when the kill fell between a commit and its witness.
-    if (stored != finished && stored != finished + 1) throw std::runtime_error(fmt::format("Frame {} was finished, but the disk holds frame {}", finished, stored));
-    if (stored == finished && Fingerprint() != witness.fingerprints.at(stored % 2)) throw std::runtime_error("The disk differs from the last finished frame");
+    if (stored != finished && stored != finished + 1)
+        throw std::runtime_error(fmt::format("Frame {} was finished, but the disk holds frame {}", finished, stored));
+    if (stored == finished && Fingerprint() != witness.fingerprints.at(stored % 2))
+        throw std::runtime_error("The disk differs from the last finished frame");
     Pilot(driver).ReachTheMap();
     RequireSound();
 }
 
 std::string Garbled(std::string bytes, Chance& chance) {
     if (chance.Below(3) == 0) return bytes.substr(0, chance.Below(bytes.size() + 1));
-    for (int flips = 1 + chance.Below(200); flips > 0 && !bytes.empty(); --flips) bytes.at(chance.Below(bytes.size())) = char(chance.Below(256));
+    for (int flips = 1 + chance.Below(200); flips > 0 && !bytes.empty(); --flips)
+        bytes.at(chance.Below(bytes.size())) = char(chance.Below(256));
     return bytes;
 }
 
@@ -77,13 +80,16 @@ void GarbleFile(const fs::path& file, Chance& chance) {
 // Leaves the file sound, and a few values in it absurd.
 void GarbleValues(const fs::path& file, const std::string& table, Chance& chance) {
     using Value = engine::Database::Value;
-    const std::array<Value, 9> absurd{std::int64_t(-1), std::int64_t(2147483647), std::int64_t(-2147483647), std::int64_t(613), 1e30, "", "nonsense;1:x;;:", "1:9;1:9;99999:3;-4:2", "12/31/9999 11:59:59 PM"};
+    const std::array<Value, 9> absurd{
+        std::int64_t(-1),  std::int64_t(2147483647), std::int64_t(-2147483647), std::int64_t(613), 1e30, "",
+        "nonsense;1:x;;:", "1:9;1:9;99999:3;-4:2",   "12/31/9999 11:59:59 PM"};
     engine::Database database(file);
     const auto rows = database.Execute("SELECT rowid, value FROM " + table);
     for (int changes = 1 + chance.Below(12); changes > 0; --changes) {
         const engine::Database::Row& row = rows.at(chance.Below(rows.size()));
         const auto* text = std::get_if<std::string>(&row.at(1));
-        const Value value = text && chance.Below(2) == 0 ? Garbled(*text, chance) : absurd.at(chance.Below(absurd.size()));
+        const Value value =
+            text && chance.Below(2) == 0 ? Garbled(*text, chance) : absurd.at(chance.Below(absurd.size()));
         database.Execute("UPDATE " + table + " SET value = ? WHERE rowid = ?", {value, row.at(0)});
     }
 }
@@ -108,7 +114,8 @@ void RunDamaged(const fs::path& folder, int kind, Chance& chance, std::uint64_t 
     const std::optional<std::string> damagedSave = engine::ReadFile(save);
 
     drive::Driver driver({.dataDir = folder, .seed = seed});
-    if (const auto kept = engine::ReadFile(save.string() + ".damaged"); kept && kept != damagedSave) throw std::runtime_error("The damaged save was changed");
+    if (const auto kept = engine::ReadFile(save.string() + ".damaged"); kept && kept != damagedSave)
+        throw std::runtime_error("The damaged save was changed");
     Pilot pilot(driver);
     if (kind == 3 && driver.WaitUntil([&] { return driver.FindControl("useCloudSaveButton").has_value(); }, 5)) {
         driver.Wait(1);
@@ -139,11 +146,14 @@ void RunKills(const std::string& folder, std::uint64_t seed, int kills) {
         options.seed = seed * 1000 + kill;
         options.now = options.now->AddDays(1);
         const int lastFrame = witness.finishedFrame + 2 + chance.Below(6000);
-        InOwnProcess([&] { PlayUntilKilled(options, witness); }, [&](int process) {
-            siginfo_t ended{};
-            while (witness.finishedFrame < lastFrame && waitid(P_PID, process, &ended, WEXITED | WNOHANG | WNOWAIT) == 0 && ended.si_pid == 0) usleep(500);
-            ::kill(process, SIGKILL);
-        });
+        InOwnProcess([&] { PlayUntilKilled(options, witness); },
+                     [&](int process) {
+                         siginfo_t ended{};
+                         while (witness.finishedFrame < lastFrame &&
+                                waitid(P_PID, process, &ended, WEXITED | WNOHANG | WNOWAIT) == 0 && ended.si_pid == 0)
+                             usleep(500);
+                         ::kill(process, SIGKILL);
+                     });
         InOwnProcess([&] { RequireLastFrame(options, witness); });
     }
     fmt::print("Seed {}: {} kills survived\n", seed, kills);

@@ -15,7 +15,8 @@ void RunMonkey(const std::string& folder, std::uint64_t seed, int inputs) {
     constexpr std::array kLevels{1, 180, LevelSelection::levelAmount};
     const int level = kLevels.at(seed % kLevels.size());
     const float dpi = seed % 5 == 0 ? 500 : 96;
-    drive::Driver driver({.dataDir = folder, .dpi = dpi, .platform = kPlatforms.at(seed % kPlatforms.size()), .seed = seed});
+    drive::Driver driver(
+        {.dataDir = folder, .dpi = dpi, .platform = kPlatforms.at(seed % kPlatforms.size()), .seed = seed});
     if (level > 1) SkipTo(driver, level);
     if (level == LevelSelection::levelAmount) ChallengeHandler::EnsureInstance().CompleteAllChallenges();
 

@@ -22,14 +22,20 @@ constexpr float kGlance = 0.25f;
 
 // What ends a popup, the most rewarding first.
 constexpr std::string_view kWaysOut[] = {
-    "cancelButton", "acceptButton", "useLocalSaveButton", "consentPopup/yesButton", "agreeButton", "claimButton", "gotItButton", "nextButton", "nextButton2", "mapButton", "notReallyButton", "closeButton", "stayButton", "comebackLaterButton", "startButton",
+    "cancelButton", "acceptButton",        "useLocalSaveButton", "consentPopup/yesButton",
+    "agreeButton",  "claimButton",         "gotItButton",        "nextButton",
+    "nextButton2",  "mapButton",           "notReallyButton",    "closeButton",
+    "stayButton",   "comebackLaterButton", "startButton",
 };
 
 int MapPartOf(int levelID) {
-    return levelID > ChallengeHandler::bonusIDOffset ? LevelSelection::kBonusMapPartID : (levelID - 1) / LevelSelection::kLevelsPerMapPart;
+    return levelID > ChallengeHandler::bonusIDOffset ? LevelSelection::kBonusMapPartID
+                                                     : (levelID - 1) / LevelSelection::kLevelsPerMapPart;
 }
 
-bool PreviewIsOpen() { return LevelSelection::instance && LevelSelection::instance->gameOverPopup->activeSelf(); }
+bool PreviewIsOpen() {
+    return LevelSelection::instance && LevelSelection::instance->gameOverPopup->activeSelf();
+}
 
 }  // namespace
 
@@ -37,7 +43,8 @@ void Pilot::Until(const std::function<bool()>& condition, const std::string& wha
     const double limit = Time::unscaledTime() + kPatienceSeconds;
     while (!condition()) {
         if (Time::unscaledTime() > limit) {
-            std::string message = "The pilot found no way to " + what + " in " + Scene::activeName() + ". Within reach:";
+            std::string message =
+                "The pilot found no way to " + what + " in " + Scene::activeName() + ". Within reach:";
             for (const drive::ReachableControl& control : driver_.Controls()) message += "\n  " + control.path;
             throw std::runtime_error(message);
         }
@@ -74,11 +81,12 @@ void Pilot::ReachTheMap() {
     // The map opens popups of its own for some seconds after it has appeared.
     constexpr int kQuietGlances = 16;
     int quiet = 0;
-    Until([&] { return quiet >= kQuietGlances; }, "the map", [&] {
-        const bool onMap = LevelSelection::instance && driver_.FindControl("menuButton");
-        quiet = onMap && !PressTheWayOut() ? quiet + 1 : 0;
-        if (!onMap) TakeAStep();
-    });
+    Until([&] { return quiet >= kQuietGlances; }, "the map",
+          [&] {
+              const bool onMap = LevelSelection::instance && driver_.FindControl("menuButton");
+              quiet = onMap && !PressTheWayOut() ? quiet + 1 : 0;
+              if (!onMap) TakeAStep();
+          });
 }
 
 void Pilot::MoveTowards(int levelID) {
@@ -109,15 +117,17 @@ int Pilot::Play(int levelID) {
         const Ref<LevelDot> dot = LevelSelection::instance->currentActiveLevelDot;
         return PreviewIsOpen() && dot && dot->ID == levelID;
     };
-    Until([] { return drive::RunningRace() != nullptr; }, "level " + std::to_string(levelID), [&] {
-        if (!LevelSelection::instance) return TakeAStep();
-        if (chosen()) {
-            Press("playButton") || Press("playButton2") || Press("claimButton") || Press("gotItButton");
-        } else if (!PressTheWayOut() && driver_.FindControl("menuButton")) {
-            MoveTowards(levelID);
-        }
-    });
-    if (GameCore::levelID != levelID) throw std::runtime_error("Level " + std::to_string(GameCore::levelID) + " started instead");
+    Until([] { return drive::RunningRace() != nullptr; }, "level " + std::to_string(levelID),
+          [&] {
+              if (!LevelSelection::instance) return TakeAStep();
+              if (chosen()) {
+                  Press("playButton") || Press("playButton2") || Press("claimButton") || Press("gotItButton");
+              } else if (!PressTheWayOut() && driver_.FindControl("menuButton")) {
+                  MoveTowards(levelID);
+              }
+          });
+    if (GameCore::levelID != levelID)
+        throw std::runtime_error("Level " + std::to_string(GameCore::levelID) + " started instead");
     ++races_;
     const int medal = drive::RacePlayer(driver_).PlayToEnd();
     ReachTheMap();
@@ -127,24 +137,27 @@ int Pilot::Play(int levelID) {
 bool Pilot::CashACheck() {
     if (!SponsorshipHandler::HasClaimedPurse()) return false;
     driver_.clock().Advance(TimeSpan::FromSeconds(SponsorshipHandler::GetRemainingSeconds()));
-    Until([] { return SponsorshipHandler::GetRemainingSeconds() > 0; }, "the check", [this] { PressTheWayOut() || Press("sponsorshipButton"); });
+    Until([] { return SponsorshipHandler::GetRemainingSeconds() > 0; }, "the check",
+          [this] { PressTheWayOut() || Press("sponsorshipButton"); });
     ReachTheMap();
     return true;
 }
 
 void Pilot::EarnUpTo(int coins) {
-    Until([&] { return UserData::coins >= coins; }, "an entry fee", [this] {
-        if (CashACheck()) return;
-        // The login reward opens by itself for a player who comes from the title screen.
-        driver_.clock().Advance(TimeSpan::FromDays(1));
-        driver_.Back();
-        driver_.Wait(2);
-        ReachTheMap();
-    });
+    Until([&] { return UserData::coins >= coins; }, "an entry fee",
+          [this] {
+              if (CashACheck()) return;
+              // The login reward opens by itself for a player who comes from the title screen.
+              driver_.clock().Advance(TimeSpan::FromDays(1));
+              driver_.Back();
+              driver_.Wait(2);
+              ReachTheMap();
+          });
 }
 
 void SkipTo(drive::Driver& driver, int levelID) {
-    if (!driver.WaitUntil([] { return UserData::dataLoaded; }, 30)) throw std::runtime_error("The profile was never loaded");
+    if (!driver.WaitUntil([] { return UserData::dataLoaded; }, 30))
+        throw std::runtime_error("The profile was never loaded");
     OptionsPopup::LoadLevelData(levelID);
     driver.Wait(1);
 }

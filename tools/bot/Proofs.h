@@ -7,7 +7,8 @@
 // The folder is theirs to fill.
 namespace bot {
 
-// Wins the main levels from first to last with no purchase, cashing checks on the way. From level 1 it is a new install.
+// Wins the main levels from first to last with no purchase, cashing checks on the way. From level 1 it is a new
+// install.
 void PlayCampaign(const std::string& folder, std::uint64_t seed, int first, int last);
 // Wins challenges until every bonus level is open, and then those. With trophiesGiven it skips the challenges.
 void PlayBonusLevels(const std::string& folder, std::uint64_t seed, bool trophiesGiven);

@@ -1,14 +1,14 @@
 #include "bot/Run.h"
 
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <cstdio>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "drive/TableView.h"
 #include "engine/Engine.h"
 #include "engine/scene/Camera.h"
-#include "drive/TableView.h"
 #include "platform/desktop/DesktopDevice.h"
 #include "profile/PlayerPrefsKeys.h"
 #include "profile/UserData.h"
@@ -16,7 +16,9 @@
 namespace bot {
 namespace {
 
-Vec2 Anywhere(Chance& chance) { return {chance.Upto(Screen::windowSize().x), chance.Upto(Screen::windowSize().y)}; }
+Vec2 Anywhere(Chance& chance) {
+    return {chance.Upto(Screen::windowSize().x), chance.Upto(Screen::windowSize().y)};
+}
 
 // Taps that land at random would mostly hit nothing.
 void TapAControl(drive::Driver& driver, Chance& chance) {
@@ -57,17 +59,22 @@ constexpr Kind kKinds[] = {
     {200, TapAControl},
     {150, [](drive::Driver& driver, Chance& chance) { driver.Wait(chance.Upto(1.5f)); }},
     {70, [](drive::Driver& driver, Chance& chance) { driver.Tap(Anywhere(chance)); }},
-    {40, [](drive::Driver& driver, Chance& chance) {
+    {40,
+     [](drive::Driver& driver, Chance& chance) {
          const Vec2 from = Anywhere(chance), to = Anywhere(chance);
          driver.Drag(from, to, chance.Upto(0.4f));
      }},
     {28, [](drive::Driver& driver, Chance&) { driver.Back(); }},
     {4, JumpTheClock},
-    {4, [](drive::Driver& driver, Chance& chance) {
+    {4,
+     [](drive::Driver& driver, Chance& chance) {
          const int width = 600 + chance.Below(2000);
          driver.Resize(width, 400 + chance.Below(900));
      }},
-    {4, [](drive::Driver&, Chance& chance) { platform::StandIn<platform::DesktopDevice>(platform::device()).online = chance.Below(3) > 0; }},
+    {4,
+     [](drive::Driver&, Chance& chance) {
+         platform::StandIn<platform::DesktopDevice>(platform::device()).online = chance.Below(3) > 0;
+     }},
 };
 constexpr int kTotalWeight = 1000;
 
@@ -83,7 +90,9 @@ void RandomInput(drive::Driver& driver, Chance& chance) {
 
 void RequireSound() {
     if (Log::errorCount() > 0) throw std::runtime_error("An error was logged in " + Scene::activeName());
-    const int lowest = std::min({UserData::coins, UserData::wildCards, UserData::sprints, Settings::GetInt(PlayerPrefsKeys::PurchasedRewinds), Settings::GetInt(PlayerPrefsKeys::PurchasedMoreCards), std::ranges::min(UserData::horseshoeAmounts)});
+    const int lowest = std::min(
+        {UserData::coins, UserData::wildCards, UserData::sprints, Settings::GetInt(PlayerPrefsKeys::PurchasedRewinds),
+         Settings::GetInt(PlayerPrefsKeys::PurchasedMoreCards), std::ranges::min(UserData::horseshoeAmounts)});
     if (lowest < 0) throw std::runtime_error("A balance fell to " + std::to_string(lowest));
 }
 
@@ -102,7 +111,8 @@ void InOwnProcess(const Action& body, const std::function<void(int)>& meanwhile)
     if (meanwhile) meanwhile(child);
     int status = 0;
     waitpid(child, &status, 0);
-    if (status != 0 && !(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL)) throw std::runtime_error("A run ended with status " + std::to_string(status));
+    if (status != 0 && !(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL))
+        throw std::runtime_error("A run ended with status " + std::to_string(status));
 }
 
 }  // namespace bot

@@ -201,8 +201,8 @@ Json ShowTable(Driver& driver, Arguments& arguments) {
 
 // Actions answer {}; questions bring their own answer.
 const std::map<std::string, void (*)(Driver&, Arguments&)> kActions{
-    {"wait", Wait},       {"tap", Tap}, {"drag", Drag},       {"back", Back}, {"press", Press}, {"type", Type},
-    {"scene", LoadScene}, {"set", Set}, {"clock", MoveClock}, {"network", Network}, {"shot", Shot}, {"race", Race},
+    {"wait", Wait},       {"tap", Tap}, {"drag", Drag},       {"back", Back},       {"press", Press}, {"type", Type},
+    {"scene", LoadScene}, {"set", Set}, {"clock", MoveClock}, {"network", Network}, {"shot", Shot},   {"race", Race},
 };
 const std::map<std::string, Json (*)(Driver&, Arguments&)> kQuestions{
     {"screen", ShowScreen},

@@ -33,7 +33,6 @@ bool ReachableControl::Matches(std::string_view names) const {
     return found == wanted.size();
 }
 
-
 Driver::Driver(app::Options options) : clock_(options.now.value_or(DateTime::From(2026, 3, 2, 10))) {
     Clock::SetSource(&clock_);
     options.now = clock_.UtcNow();

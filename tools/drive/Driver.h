@@ -17,10 +17,10 @@ namespace drive {
 // A control that a tap would reach now, and a window point at which it does.
 struct ReachableControl {
     std::string path;
-Vec2 point;
+    Vec2 point;
 
-// Whether the names stand in the path in this order, the last of them at its end.
-bool Matches(std::string_view names) const;
+    // Whether the names stand in the path in this order, the last of them at its end.
+    bool Matches(std::string_view names) const;
 };
 
 // The real game with no window and no sound device, stepped on a simulated clock. Points are window pixels from the
@@ -57,9 +57,9 @@ public:
     engine::Window& window();
 
     // When set, it is handed every step to run: for timing it, or drawing after it.
-std::function<void(const Action& step)> aroundStep;
+    std::function<void(const Action& step)> aroundStep;
 
-engine::SimulatedClock& clock() { return clock_; }
+    engine::SimulatedClock& clock() { return clock_; }
 
 private:
     void SettleSceneChange();

@@ -162,6 +162,10 @@ bool Settings::HasKey(std::string_view key) {
     return values.contains(key);
 }
 
+std::vector<std::pair<std::string, Settings::Value>> Settings::All() {
+    return {values.begin(), values.end()};
+}
+
 void Settings::SetInt(std::string_view key, int value) {
     Set(key, value);
 }

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 #include <variant>
+#include <vector>
 
 namespace engine {
 
@@ -23,6 +24,7 @@ public:
     static std::string GetString(std::string_view key, std::string_view fallback = {});
     static std::optional<Value> Get(std::string_view key);
     static bool HasKey(std::string_view key);
+    static std::vector<std::pair<std::string, Value>> All();  // by key
 
     static void SetInt(std::string_view key, int value);
     static void SetFloat(std::string_view key, float value);
