@@ -117,9 +117,9 @@ void RunDamaged(const fs::path& folder, int kind, Chance& chance, std::uint64_t 
     if (const auto kept = engine::ReadFile(save.string() + ".damaged"); kept && kept != damagedSave)
         throw std::runtime_error("The damaged save was changed");
     Pilot pilot(driver);
-    if (kind == 3 && driver.WaitUntil([&] { return driver.FindControl("useCloudSaveButton").has_value(); }, 5)) {
+    if (kind == 3 && driver.WaitUntil([&] { return driver.FindControl("cloudSaveButton").has_value(); }, 5)) {
         driver.Wait(1);
-        driver.Tap(driver.FindControl("useCloudSaveButton").value().point);
+        driver.Tap(driver.FindControl("cloudSaveButton").value().point);
     }
     pilot.ReachTheMap();
     if (kind == 4) {

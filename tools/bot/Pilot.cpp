@@ -22,9 +22,9 @@ constexpr float kGlance = 0.25f;
 
 // What ends a popup, the most rewarding first.
 constexpr std::string_view kWaysOut[] = {
-    "cancelButton", "acceptButton",        "useLocalSaveButton", "consentPopup/yesButton",
-    "agreeButton",  "claimButton",         "gotItButton",        "nextButton",
-    "nextButton2",  "mapButton",           "notReallyButton",    "closeButton",
+    "cancelButton", "acceptButton",        "localSaveButton", "consentPopup/yesButton",
+    "agreeButton",  "claimButton",         "gotItButton",     "nextButton",
+    "nextButton2",  "mapButton",           "notReallyButton", "closeButton",
     "stayButton",   "comebackLaterButton", "startButton",
 };
 

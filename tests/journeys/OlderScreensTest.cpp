@@ -1,0 +1,159 @@
+#include "cardtable/GameCore.h"
+#include "challenges/ChallengeHandler.h"
+#include "map/LevelSelection.h"
+#include "meta/options/OptionsPopup.h"
+#include "platform/desktop/DesktopDevice.h"
+#include "profile/PlayerPrefsKeys.h"
+#include "profile/UserData.h"
+#include "support/GameTest.h"
+
+namespace {
+
+using Keys = PlayerPrefsKeys;
+
+class OlderScreens : public GameTest {
+protected:
+    void Open(const std::string& scene) {
+        Scene::Load(scene);
+        Step();
+        Step();
+    }
+
+    // Opens the five-day popup on a later day and closes it as soon as it can be closed.
+    void VisitAfter(int days) {
+        clock().Advance(TimeSpan::FromDays(days));
+        Press("openButton");
+        Press("DailyRewardPopup/closeButton");
+    }
+
+    static int Progress() { return Settings::GetInt(Keys::DailyRewardProgress); }
+};
+
+TEST_F(OlderScreens, TheGridPaysAFinishedModulesStarsUnlocksTheNextAndStartsItFree) {
+    Launch();
+    OptionsPopup::LoadLevelData(7);
+    const int coins = UserData::coins;
+    LevelSelection::showUnlockAnimationForID = 7;
+    Open("ModuleGrid");
+    Wait(8);
+    EXPECT_EQ(UserData::coins, coins + 800);
+    EXPECT_TRUE(UserData::IsModuleFinished(6));
+    EXPECT_FALSE(UserData::IsModuleUnlocked(7)) << "a new track waits longer";
+    Wait(1);
+    EXPECT_TRUE(UserData::IsModuleUnlocked(7));
+    EXPECT_TRUE(Shows("QUALIFIER"));
+    EXPECT_FALSE(CanPress("Module8"));
+
+    Press("Module7");
+    WaitForScene("Game");
+    EXPECT_EQ(GameCore::levelID, 7);
+    EXPECT_EQ(UserData::coins, coins + 800);
+}
+
+TEST_F(OlderScreens, TheBonusPagesOpenOnTheHighestModuleAndOfferTheWayBack) {
+    Launch();
+    OptionsPopup::LoadLevelData(180);
+    const ChallengeHandler& challenges = ChallengeHandler::EnsureInstance();
+    for (int id = 1; challenges.GetMaxUnlockedModuleID(-1) < 8; ++id) UserData::ChallengeFinished(id);
+    Open("BonusPages");
+    WaitFor("Module8");
+    EXPECT_FALSE(Shows("100008"));
+    EXPECT_FALSE(CanPress("Module9"));
+    EXPECT_FALSE(CanPress("travelRightButton"));
+
+    game().Drag({400, 360}, {900, 360}, 0.2f);
+    WaitFor("Module1");
+    Press("travelRightButton");
+    Press("Module8");
+    WaitForScene("Game");
+    EXPECT_EQ(GameCore::levelID, 100008);
+}
+
+TEST_F(OlderScreens, TheFiveDayPopupPaysEachDayOnceAndStartsOverAfterAMissedOne) {
+    Launch();
+    Open("FiveDayReward");
+    for (int day = 1; day <= 3; ++day) VisitAfter(1);
+    const int coins = UserData::coins;
+    VisitAfter(0);
+    EXPECT_EQ(Progress(), 3);
+    VisitAfter(1);
+    EXPECT_EQ(Settings::GetInt(Keys::PurchasedRewinds), 1);
+    EXPECT_EQ(UserData::coins, coins);
+
+    VisitAfter(2);
+    EXPECT_EQ(Progress(), 1);
+    EXPECT_GT(UserData::coins, coins);
+    for (int day = 2; day <= 7; ++day) VisitAfter(1);
+    EXPECT_EQ(Progress(), 0);
+    EXPECT_EQ(UserData::GetJockeyLevel(), 2);
+}
+
+class DebugPanel : public GameTest {
+protected:
+    DebugPanel() { options.developer = true; }
+
+    void OpenOptions() {
+        Press("startButton");
+        Press("menuButton");
+        WaitFor("soundButton");
+    }
+};
+
+TEST_F(DebugPanel, APlayerNeverSeesIt) {
+    options.developer = false;
+    OpenOptions();
+    for (const char* tool : {"addCoinsButton", "level37Button", "chinaButton"})
+        EXPECT_FALSE(CanPress(std::string("OptionsPopup/") + tool));
+}
+
+TEST_F(DebugPanel, AJumpAndThenAResetLeaveAFirstStart) {
+    OpenOptions();
+    const int firstCoins = UserData::coins;
+    Press("OptionsPopup/addCoinsButton");
+    Press("level37Button");
+    EXPECT_EQ(UserData::GetStars(36), 3);
+    EXPECT_EQ(Settings::GetString(Keys::GotPurseForTrack), "0,1,");
+    EXPECT_EQ(UserData::coins, firstCoins + 10000);
+
+    OpenOptions();
+    Press("resetProgressButton");
+    Press("startButton");
+    WaitFor("LevelDot1");
+    UserData::SavePlayerProgress();
+    EXPECT_EQ(Settings::GetString(Keys::StarsForEachModule), "");
+    EXPECT_EQ(Settings::GetInt(Keys::CoinAmount), firstCoins);
+    EXPECT_EQ(Settings::GetInt(Keys::OptionsSoundOn), 1);
+    EXPECT_EQ(UserData::GetHighestUnlockedLevelID(), 1);
+}
+
+TEST_F(DebugPanel, AJockeyLevelMustBeANumberAndIsKeptInRange) {
+    OpenOptions();
+    Press("levelInputField");
+    game().Type("x");
+    Press("setLevelButton");
+    EXPECT_EQ(Settings::GetInt(Keys::PlayerLevel), 1);
+    Press("levelInputField");
+    game().Type("\b\b25");
+    Press("setLevelButton");
+    EXPECT_EQ(Settings::GetInt(Keys::PlayerLevel), 10);
+    WaitForScene("StartScreen");
+}
+
+TEST_F(DebugPanel, ItsSwitchesBringOffersTheNextDayAndAnotherCountry) {
+    OpenOptions();
+    Press("cardLimitButton");
+    EXPECT_TRUE(Shows("card limit: 2"));
+    Press("weekendBundleButton");
+    Press("OptionsPopup/closeButton");
+    WaitFor("weekendPackButton");
+
+    Press("menuButton");
+    Press("chinaButton");
+    EXPECT_EQ(Settings::GetString(Keys::UserCountryCode), "CN");
+    EXPECT_TRUE(platform::StandIn<platform::DesktopDevice>(platform::device()).quitRequested);
+    Press("nextDayButton");
+    Press("startButton");
+    WaitFor("LoginRewardPopup/claimButton");
+}
+
+}  // namespace
