@@ -5,6 +5,7 @@
 #include "map/StartScreen.h"
 #include "scenes/map/MapScene.h"
 #include "scenes/meta/Meta.h"
+#include "scenes/older/Older.h"
 #include "scenes/race/RaceScene.h"
 #include "scenes/system/System.h"
 #include "scenes/title/Title.h"
@@ -30,6 +31,9 @@ void RegisterScenes() {
         Scene::Register(LevelSelection::mapSceneNames.at(part), [part](Object& root) { BuildMapScene(root, part); });
     }
     Scene::Register("Game", BuildRaceScene);
+    Scene::Register("ModuleGrid", older::BuildModuleGrid);
+    Scene::Register("BonusPages", older::BuildBonusPages);
+    Scene::Register("FiveDayReward", older::BuildFiveDayReward);
 }
 
 void AddPersistentObjects(Object& root) {

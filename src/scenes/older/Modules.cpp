@@ -1,6 +1,7 @@
 #include "challenges/ChallengeHandler.h"
 #include "engine/ui/ScrollView.h"
 #include "map/LevelSelection.h"
+#include "map/TrackNameHolder.h"
 #include "map/older/BonusLevelSelection.h"
 #include "map/older/BonusModuleButton.h"
 #include "map/older/ModuleButton.h"
@@ -113,9 +114,7 @@ Object& BuildMapFrame(Object& root) {
     BuildMapScene(root, 0);
     auto& selection = root.Child("LevelSelection").Get<LevelSelection>();
     selection.mapPart->SetActive(false);
-    root.Visit([](Object& each) {
-        if (each.name() == "trackNameHolder") each.SetActive(false);
-    });
+    selection.trackNameHolder->SetActive(false);
     Object& canvas = Layer(root, "OlderCanvas", order::kTable);
     Backdrop(canvas, "backdrop", scenery::RaceBackdrop(0, 0));
     return canvas;
