@@ -23,6 +23,7 @@ public:
     Ref<Object> contentHolder, fader;
 
     void Show(Action updateCoins);
+    void Hide();
     void DailyClaimButtonPressed();
     void WeeklyClaimButtonPressed();
     void CloseButtonPressed();
@@ -31,7 +32,6 @@ public:
 
 private:
     void RefreshClaims();
-    void Hide();
 
     Action updateCoins;
     Ref<LevelSelection> levelSelection;

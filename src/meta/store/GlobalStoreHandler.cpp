@@ -116,6 +116,14 @@ bool GlobalStoreHandler::IsAnyScreenOpen() const {
            subscriptionPromoPopup->activeSelf() || loader->activeSelf();
 }
 
+void GlobalStoreHandler::HideAllScreens() {
+    for (PackPopup& pack : {starterPackPopup, holidayPackPopup, weekendPackPopup}) pack.Hide();
+    subscriptionPopup->SetActive(false);
+    subscriptionRewardPopup->Hide();
+    subscriptionPromoPopup->Hide();
+    mainShop->Hide();
+}
+
 void GlobalStoreHandler::ShowLoader() {
     loader->SetActive(true);
 }

@@ -39,6 +39,7 @@ public:
     void ShowShopIfNeeded(const std::string& id);
     // Whether a store screen or the busy overlay covers the scene.
     bool IsAnyScreenOpen() const;
+    void HideAllScreens();
 
     void ShowLoader();
     void HideLoader();

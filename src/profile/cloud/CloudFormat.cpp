@@ -1,7 +1,5 @@
 #include "profile/cloud/CloudFormat.h"
 
-#include <algorithm>
-
 #include "engine/base/Log.h"
 #include "engine/text/Strings.h"
 #include "profile/PlayerPrefsKeys.h"
@@ -135,11 +133,14 @@ std::span<const Entry> UploadedSettings() {
     return kUploaded;
 }
 
-Kind KindOf(std::string_view key) {
+KeySet KeysOf(Kind kind) {
+    KeySet keys;
+    for (const Entry& entry : kUploaded) {
+        if (entry.kind == kind || (kind == Text && entry.kind == OwnRecord)) keys.insert(entry.key);
+    }
     // No longer uploaded, but an older version's records may hold them.
-    if (key == Keys::MedalsForEachLevel || key == Keys::FinishedModules) return Text;
-    const Entry* found = std::ranges::find(kUploaded, key, &Entry::key);
-    return found == std::end(kUploaded) ? Integer : found->kind;
+    if (kind == Text) keys.insert({Keys::MedalsForEachLevel, Keys::FinishedModules});
+    return keys;
 }
 
 void AppendPair(std::string& text, std::string_view key, std::string_view value) {

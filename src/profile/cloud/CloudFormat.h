@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <set>
 #include <span>
 #include <string>
 #include <string_view>
@@ -25,8 +26,15 @@ struct Entry {
 
 // In the order in which they are written.
 std::span<const Entry> UploadedSettings();
-// A key that is not known holds an integer.
-Kind KindOf(std::string_view key);
+
+using KeySet = std::set<std::string_view>;
+KeySet KeysOf(Kind kind);
+
+inline const KeySet dataKeysWithOwnRecord = KeysOf(Kind::OwnRecord);
+// How a value is restored. Any other key holds an integer.
+inline const KeySet dataKeysWithStringType = KeysOf(Kind::Text);
+inline const KeySet dataKeysWithDateType = KeysOf(Kind::Date);
+inline const KeySet dataKeysWithFloatType = KeysOf(Kind::Float);
 
 void AppendPair(std::string& text, std::string_view key, std::string_view value);
 std::map<std::string, std::string> ReadPairs(std::string_view text);

@@ -4,6 +4,7 @@
 
 #include "engine/text/Strings.h"
 #include "engine/time/Clock.h"
+#include "meta/store/GlobalStoreHandler.h"
 #include "profile/DateParser.h"
 #include "profile/PlayerPrefsKeys.h"
 #include "profile/UserData.h"
@@ -15,7 +16,6 @@
 namespace {
 
 using Keys = PlayerPrefsKeys;
-using CloudFormat::Kind;
 using Records = platform::Cloud::Records;
 using Summary = SaveGameConflictPopup::Summary;
 
@@ -118,6 +118,8 @@ void PlayFabHandler::ResolveConlictUseCloudSave() {
 }
 
 void PlayFabHandler::OverwriteLocalDataToResolveConflict(const Cloud::Data& result) {
+    // They outlive the scene, and would go on showing the replaced save's balance and offers.
+    if (GlobalStoreHandler::instance) GlobalStoreHandler::instance->HideAllScreens();
     LoadCloudDataIntoLocalData(result);
     SoundManager::instance->StopAllSounds();
     Scene::Load("StartScreen");
@@ -140,15 +142,16 @@ void PlayFabHandler::EndComparison() {
 void PlayFabHandler::LoadCloudData(const Cloud::Records& data) {
     if (!data.contains(CloudFormat::generalDataKey)) return Log::Info("Doesn't contains any data!");
     for (const auto& [name, value] : data) {
-        if (CloudFormat::KindOf(name) == Kind::OwnRecord) LoadData(name, value, dataType::String);
+        if (CloudFormat::dataKeysWithOwnRecord.contains(name)) LoadData(name, value, dataType::String);
     }
     for (const auto& [key, value] : CloudFormat::ReadPairs(data.at(CloudFormat::generalDataKey))) {
-        switch (CloudFormat::KindOf(key)) {
-            case Kind::Integer: LoadData(key, value, dataType::Integer); break;
-            case Kind::Float: LoadData(key, value, dataType::Float); break;
-            case Kind::Date: LoadData(key, CheckDateFormat(value), dataType::String); break;
-            case Kind::Text:
-            case Kind::OwnRecord: LoadData(key, value, dataType::String); break;
+        if (CloudFormat::dataKeysWithDateType.contains(key)) {
+            LoadData(key, CheckDateFormat(value), dataType::String);
+        } else if (CloudFormat::dataKeysWithStringType.contains(key)) {
+            LoadData(key, value, dataType::String);
+        } else {
+            LoadData(key, value,
+                     CloudFormat::dataKeysWithFloatType.contains(key) ? dataType::Float : dataType::Integer);
         }
     }
 }

@@ -79,7 +79,7 @@ platform::Cloud::Records PlayFabHandler::CollectRecords() {
     Cloud::Records records{{CloudFormat::saveDateKey, Settings::GetString(PlayerPrefsKeys::SaveDate)}};
     std::string& pairs = records[CloudFormat::generalDataKey];
     for (const auto& [key, value] : dataToSave) {
-        if (CloudFormat::KindOf(key) == Kind::OwnRecord) {
+        if (CloudFormat::dataKeysWithOwnRecord.contains(key)) {
             records.emplace(key, value);
         } else {
             CloudFormat::AppendPair(pairs, key, value);

@@ -1,6 +1,8 @@
 #include <fstream>
 
 #include "CloudTest.h"
+#include "cardtable/GameCore.h"
+#include "meta/store/GlobalStoreHandler.h"
 
 namespace {
 
@@ -115,6 +117,31 @@ TEST_F(Sync, AnOfflineStartPlaysAtOnceAndSignsInWhenTheNetworkIsBack) {
     device().online = true;
     Settle();
     EXPECT_EQ(TimesLogged("PlayFab login success!"), 1);
+}
+
+TEST_F(Sync, TheChoiceThatInterruptsARaceBlocksItAndTheCloudSaveLeadsToAClearTitleScreen) {
+    ShareAnAccount();
+    PlayOn("tablet", 4000);
+    On("phone");
+    options.offline = true;
+    Press("startButton");
+    WaitForScene("LevelSelection_Map_Part1");
+    GameCore::levelID = 2;
+    Scene::Load("Game");
+    Wait(8);
+    SaveWithCoins(3000);
+    GlobalStoreHandler::instance->ShowMainShop(nullptr, false, false, false);
+    Settle();
+
+    device().online = true;
+    ASSERT_TRUE(AsksForAChoice());
+    Back();
+    EXPECT_TRUE(GlobalStoreHandler::instance->IsAnyScreenOpen());
+    EXPECT_EQ(game().Controls().size(), 2U);
+    Press("cloudSaveButton");
+    Launch();
+    EXPECT_EQ(UserData::coins, 4000);
+    EXPECT_TRUE(CloudHoldsCoins(4000));
 }
 
 TEST_F(Sync, QuittingBeforeTheChoiceDoesNotLetAnotherAccountsVersionDecide) {
