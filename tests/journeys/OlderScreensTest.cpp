@@ -32,6 +32,7 @@ protected:
 TEST_F(OlderScreens, TheGridPaysAFinishedModulesStarsUnlocksTheNextAndStartsItFree) {
     Launch();
     OptionsPopup::LoadLevelData(7);
+    std::erase(UserData::unlockedModules, 7);
     const int coins = UserData::coins;
     LevelSelection::showUnlockAnimationForID = 7;
     Open("ModuleGrid");

@@ -110,8 +110,8 @@ void AddBonusModule(Object& page, int number) {
 
 }  // namespace
 
-Object& BuildMapFrame(Object& root) {
-    BuildMapScene(root, 0);
+Object& BuildMapFrame(Object& root, int mapPart) {
+    BuildMapScene(root, mapPart);
     auto& selection = root.Child("LevelSelection").Get<LevelSelection>();
     selection.mapPart->SetActive(false);
     selection.trackNameHolder->SetActive(false);
@@ -126,7 +126,7 @@ void BuildModuleGrid(Object& root) {
 }
 
 void BuildBonusPages(Object& root) {
-    Object& canvas = BuildMapFrame(root);
+    Object& canvas = BuildMapFrame(root, LevelSelection::kBonusMapPartID);
     auto& pages = canvas.Add<BonusLevelSelection>();
     pages.levelSelection = root.Child("LevelSelection").Get<LevelSelection>();
     Object& backgrounds = Group(canvas, "backgrounds");

@@ -13,6 +13,6 @@ void BuildFiveDayReward(Object& root);
 
 // The map's controller, controls and popups over a plain backdrop, with its course put away.
 // Returns the canvas between the two.
-Object& BuildMapFrame(Object& root);
+Object& BuildMapFrame(Object& root, int mapPart = 0);
 
 }  // namespace scenes::older
