@@ -71,7 +71,7 @@ TEST_F(Levels, GetSteadilyHarderYetCanBeWonAndPay) {
         EXPECT_GE(level.medal, 0.60);
         EXPECT_GE(level.gold, 0.12);
         if (slot.isBonus()) continue;
-        EXPECT_GE(level.challenge, Goal::OfLevel(slot.number()).test == Goal::Test::ClearBoard ? 0.12 : 0.01);
+        EXPECT_GE(level.challenge, Goal::OfLevel(slot.number()).test == Goal::Test::ClearBoard ? 0.12 : 0.025);
     }
 
     EXPECT_GE(MeanOfTrack(rates, 0).medal, 0.95);

@@ -5,6 +5,8 @@
 #include <cmath>
 
 #include "levels/Dice.h"
+#include "levels/play/Trial.h"
+#include "levels/shapes/Stacking.h"
 
 namespace levels {
 namespace {
@@ -12,12 +14,12 @@ namespace {
 // The mean level of a track; those between two rows are interpolated.
 struct Stage {
     int track;
-    double medalRate, goldRate, cards;
+    double medalRate, goldRate, cards, leastBronze;
 };
 
 constexpr Stage kStages[] = {
-    {0, 0.985, 0.84, 20}, {1, 0.965, 0.72, 24}, {3, 0.94, 0.63, 26},
-    {9, 0.90, 0.53, 28},  {20, 0.84, 0.43, 30}, {33, 0.775, 0.33, 32},
+    {0, 0.998, 0.88, 21, 6},  {1, 0.99, 0.74, 25, 5},  {3, 0.975, 0.64, 27, 4.5},
+    {9, 0.93, 0.53, 29, 3.5}, {20, 0.86, 0.42, 31, 3}, {33, 0.775, 0.32, 33, 3},
 };
 
 // The main tracks that the two bonus tracks are as hard as.
@@ -39,7 +41,7 @@ Stage StageOf(Slot slot) {
     const Stage& last = *(next - 1);
     const double share = static_cast<double>(track - last.track) / (next->track - last.track);
     return {track, std::lerp(last.medalRate, next->medalRate, share), std::lerp(last.goldRate, next->goldRate, share),
-            std::lerp(last.cards, next->cards, share)};
+            std::lerp(last.cards, next->cards, share), std::lerp(last.leastBronze, next->leastBronze, share)};
 }
 
 // One of each kind in every main track, a third of the track apart. The map's icon tutorial points at level 7.
@@ -55,6 +57,12 @@ std::optional<Kind> CollectibleOf(Slot slot) {
     return std::nullopt;
 }
 
+// Judged on the classic three peaks.
+bool IsDemanding(const Goal& goal) {
+    static const LevelFile peaks{{.bronceCardsLeft = 5}, "", Stack(Peak(4).Repeated(3, 3)).value()};
+    return RunTrial(peaks, 300, 0, goal).GoalRate() < 0.2;
+}
+
 std::vector<Kind> SpecialCardsOf(Slot slot, Dice& dice) {
     const int level = slot.index + 1;
     std::vector<Kind> known;
@@ -63,7 +71,8 @@ std::vector<Kind> SpecialCardsOf(Slot slot, Dice& dice) {
         if (level == debut + 1) return {};
         if (level > debut) known.push_back(kind);
     }
-    if (known.empty() || (!slot.isFinal() && !slot.isBonus() && dice.Below(100) >= 42)) return {};
+    const int percent = slot.isFinal() || slot.isBonus() ? 100 : 8 * static_cast<int>(known.size());
+    if (known.empty() || dice.Below(100) >= percent) return {};
     std::vector<Kind> kinds{dice.From(known)};
     if (level >= kFirstLevelWithTwoKinds && (slot.isFinal() || dice.OneIn(4))) {
         std::erase(known, kinds.front());
@@ -78,17 +87,22 @@ Brief BriefFor(Slot slot) {
     Dice dice(kLevels + slot.index);
     const Stage stage = StageOf(slot);
     const double beat = kRhythm.at(slot.place() - 1);
+    const Goal goal = slot.isBonus() ? Goal{} : Goal::OfLevel(slot.number());
+    const bool demanding = IsDemanding(goal);
     Brief brief{
         .slot = slot,
         .medalRate = stage.medalRate - beat * 0.25 * (1 - stage.medalRate),
         .goldRate = stage.goldRate - beat * 0.09,
         .cards = stage.cards + 2.5 * beat + (slot.isFinal() ? 3 : 0),
+        .leastLeftForBronze = static_cast<int>(std::lround(stage.leastBronze)),
         .mostLeftForGold = stage.track < 3  ? 0
                            : slot.isFinal() ? 3
                                             : 2,
         .specialCards = SpecialCardsOf(slot, dice),
-        .showsCoveredCards = slot.index + 1 >= kFirstLevelWithShownCards && dice.OneIn(3),
-        .goal = slot.isBonus() ? Goal{} : Goal::OfLevel(slot.number()),
+        // Seeing ahead is what helps most with a challenge that asks for a particular run.
+        .showsCoveredCards = slot.index + 1 >= kFirstLevelWithShownCards && dice.OneIn(demanding ? 2 : 5),
+        .goal = goal,
+        .goalIsDemanding = demanding,
     };
     if (stage.track == 0) {
         // The first track grows from level to level more than it swings.

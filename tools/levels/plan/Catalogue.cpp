@@ -14,7 +14,7 @@ namespace {
 
 constexpr int kDrawings = 5000, kDeals = 100;
 // Most drawings are easy, and most levels are not, so each band of clear rates has its own share of the catalogue.
-constexpr int kBands = 6, kMostDesignsPerBand = 40;
+constexpr int kBands = 6, kMostDesignsPerBand = 50;
 // Ways of stacking one arrangement; only one of them can become a level.
 constexpr int kMostStackings = 3;
 // With fewer free cards the player only draws; with more there is nothing to uncover.
@@ -22,6 +22,9 @@ constexpr int kFewestOpenCards = 3, kMostOpenCards = 14;
 constexpr double kLeastClearRate = 0.08;
 // A smaller figure looks lost on the table.
 constexpr double kLeastWidth = 5.4, kLeastHeight = 2.6;
+
+// Trying for it is just what the honest player does anyway.
+constexpr Goal kLongStreak{.test = Goal::Test::InARow, .target = 7};
 
 // From the name, so that adding a family leaves the others' designs alone.
 std::uint64_t SeedOf(std::string_view name) {
@@ -46,17 +49,20 @@ std::vector<Design> DesignsOf(const Family& family) {
     std::array<int, kBands> inBand{};
     std::map<std::vector<int>, std::set<std::vector<int>>> stackings;
     for (int drawing = 0; drawing < kDrawings; ++drawing) {
-        const std::optional<Board> board = Stack(family.draw(dice));
+        const Piece figure = family.draw(dice);
+        const std::optional<Board> board = Stack(figure);
         if (!board) continue;
         const Box bounds = BoundsOf(*board);
         const int open = CountOf(CoverGraph(*board).Uncovered());
         if (bounds.width() < kLeastWidth || bounds.height() < kLeastHeight) continue;
         if (open < kFewestOpenCards || open > kMostOpenCards || 5 * open > 3 * std::ssize(*board)) continue;
 
-        Design design{&family, *board, ArrangementOf(*board), open};
+        Design design{&family, *board, ArrangementOf(*board), open, figure.flankStyle};
         auto& seen = stackings[design.arrangement];
         if (seen.size() >= kMostStackings || !seen.insert(LayersOf(*board)).second) continue;
-        design.clearRate = RunTrial({.cards = *board}, kDeals, drawing).Within(0);
+        const Trial trial = RunTrial({.cards = *board}, kDeals, drawing, kLongStreak);
+        design.clearRate = trial.Within(0);
+        design.longStreakRate = trial.GoalRate();
         if (design.clearRate < kLeastClearRate) continue;
         const int band = std::min(static_cast<int>(design.clearRate * kBands), kBands - 1);
         if (++inBand.at(band) <= kMostDesignsPerBand) designs.push_back(std::move(design));

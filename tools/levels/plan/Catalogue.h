@@ -11,7 +11,10 @@ struct Design {
     std::vector<int> arrangement;
     int openCards = 0;
 
-    double clearRate = 0;  // of the plain board, from a few deals
+    int flankStyle = 0;
+    // Of the plain board, from a few deals.
+    double clearRate = 0;
+    double longStreakRate = 0;
 };
 
 // The different designs that a family's dice come up with, the same on every run.

@@ -65,7 +65,7 @@ double Prominence(const Board& board, int card) {
 
 void ShowCoveredCards(Board& board, Dice& dice) {
     const CoverGraph graph(board);
-    const int pattern = dice.Below(3);
+    const int pattern = dice.Pick({0, 0, 0, 1, 2});
     for (int card = 0; card < graph.size(); ++card) {
         const bool chosen[] = {true, board[card].layer % 2 == 0, !graph.children[card]};
         board[card].faceUp = chosen[pattern] && graph.parents[card] && IsReadable(board, card) &&

@@ -11,7 +11,7 @@ namespace levels {
 namespace {
 
 // Well above what is promised, because another player with other deals will measure a little differently.
-constexpr double kLeastMedalRate = 0.68, kLeastGoldRate = 0.19, kLeastGoalRate = 0.025;
+constexpr double kLeastMedalRate = 0.69, kLeastGoldRate = 0.2, kLeastGoalRate = 0.045;
 // A challenge that is won less often than this draws the choice towards boards that favour it.
 constexpr double kFairGoalRate = 0.2;
 // Gold for a clear board is the rule that players expect; a card of grace has to earn its place.
@@ -31,8 +31,8 @@ void SetMedals(LevelFile& level, const Trial& trial, const Brief& brief) {
     const int gold = Nearest(trial, brief.goldRate, 0, brief.mostLeftForGold, kMissPerCardOfGrace);
     // A bomb and what it takes must not carry the board over the whole of bronze.
     const int bronzeWidth = std::max(2, LargestBlast(level.cards) + 1);
-    const int bronze =
-        Nearest(trial, brief.medalRate, gold + 1 + bronzeWidth, static_cast<int>(level.cards.size()) / 2);
+    const int bronze = Nearest(trial, brief.medalRate, std::max(gold + 1 + bronzeWidth, brief.leastLeftForBronze),
+                               static_cast<int>(level.cards.size()) / 2);
     level.goldCardsLeft = gold;
     level.silverCardsLeft = std::clamp((gold + bronze) / 2, gold + 1, bronze - bronzeWidth);
     level.bronceCardsLeft = bronze;
@@ -53,12 +53,13 @@ std::optional<LevelFile> Dress(const Design& design, const Brief& brief) {
 
 }  // namespace
 
-std::optional<Fitting> Fit(const Design& design, const Brief& brief, int deals) {
+std::optional<Fitting> Fit(const Design& design, const Brief& brief, int deals, double tolerance) {
     std::optional<LevelFile> level = Dress(design, brief);
     if (!level) return std::nullopt;
     const Trial trial = RunTrial(*level, deals, brief.slot.index);
     SetMedals(*level, trial, brief);
     const double medal = trial.Within(level->bronceCardsLeft), gold = trial.Within(level->goldCardsLeft);
+    if (std::abs(gold - brief.goldRate) > tolerance) return std::nullopt;
     if (medal < kLeastMedalRate || gold < kLeastGoldRate || !CheckLevel(*level).empty()) return std::nullopt;
 
     const double goal = RunTrial(*level, deals, brief.slot.index, brief.goal).GoalRate();

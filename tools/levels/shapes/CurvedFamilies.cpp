@@ -94,6 +94,7 @@ Piece Flowers(Dice& dice) {
     const double lean = dice.Pick({30.0, 40.0}), reach = dice.Pick({0.72, 0.8}), rise = dice.Pick({0.8, 0.88});
     const Piece petal = Single().Leaning(-lean).At(reach, rise);
     Piece flower = Deepened(dice, (petal + petal.UpsideDown()).Mirrored() + Single().Raised(1));
+    if (dice.OneIn(2)) flower = flower.InsideOut();
     flower += Line(dice.Pick({0, 2, 3, 4}), {0, -0.28}).At(0, -2.2).Raised(-9);
     const double pitch = dice.Pick({2.8, 3.1, 3.45}), lift = dice.Pick({0.0, 0.6, -0.6, 1.1, -1.1, 1.6, -1.6});
 
@@ -103,12 +104,12 @@ Piece Flowers(Dice& dice) {
 Piece Waves(Dice& dice) {
     const int count = Odd(dice, 13, 19), lines = dice.Between(1, 2);
     const double height = dice.Pick({0.35, 0.5, 0.65, -0.35, -0.5, -0.65}), crests = dice.Pick({1.0, 1.5, 2.0});
-    const Facing facing = dice.Pick({Facing::Across, Facing::Across, Facing::Across, Facing::Upright});
+
     std::vector<Point> points;
     for (int i = -12; i <= 12; ++i) {
         points.push_back({i * 0.36, height * (lines == 1 ? 2 : 1) * std::cos(Radians(i * 15 * crests))});
     }
-    const Piece wave = Path(points, count, EvenRelief(dice), facing);
+    const Piece wave = Path(points, count, EvenRelief(dice), Facing::Across);
     return lines == 1 ? wave : wave + wave.At(0, 2.1);
 }
 

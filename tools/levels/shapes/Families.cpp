@@ -5,6 +5,7 @@
 namespace levels {
 namespace {
 
+constexpr int kFlankStyles = 15;
 constexpr double kNarrowestGap = 0.2, kWidestGap = 0.8;
 
 Piece Above(const Piece& piece, double distance) {
@@ -12,22 +13,22 @@ Piece Above(const Piece& piece, double distance) {
 }
 
 // Drawn for the right-hand side.
-Piece Flank(Dice& dice) {
-    switch (dice.Below(15)) {
-        case 0: return Column(dice.Between(2, 5), dice.Pick({0.5, 0.7}));
-        case 1: return Column(dice.Between(3, 4), 0.55).Turned(dice.Pick({-12, 12}));
-        case 2: return Peak(dice.Between(2, 3));
-        case 3: return Tiers({1, 2, 1}, 0.72);
-        case 4: return Tiers({1, 2, 1, 2}, 0.72);
-        case 5: return Tiers({2, 1, 2}, 0.72);
-        case 6: return Arc(3, 1.9, 17, dice.Pick({Relief::Woven, Relief::Plaited}));
-        case 7: return Above(Column(dice.Between(2, 4), 0.3), 2.55);
-        case 8: return Above(Peak(2), 2.4);
-        case 9: return Above(Tiers({2, 1}), 2.4);
-        case 10: return Column(dice.Between(4, 5), 0.55).Leaning(-15);
-        case 11: return Tiers({1, 1, 1, 2}, 0.55);
-        case 12: return Arc(5, 2, 8, Relief::Rising);
-        case 13: return Row(5, 0.6, Relief::Rising).Bent(5).Turned(-90).Leaning(90);
+Piece Flank(Dice& dice, int style) {
+    switch (style) {
+        case 1: return Column(dice.Between(3, 6));
+        case 2: return Column(dice.Between(3, 4), 0.55).Turned(dice.Pick({-12, 12}));
+        case 3: return Peak(dice.Between(2, 3));
+        case 4: return Tiers({1, 2, 1}, 0.72);
+        case 5: return Tiers({1, 2, 1, 2}, 0.72);
+        case 6: return Tiers({2, 1, 2}, 0.72);
+        case 7: return Arc(3, 1.9, 17, dice.Pick({Relief::Woven, Relief::Plaited}));
+        case 8: return Above(Column(dice.Between(2, 4), 0.3), 2.55);
+        case 9: return Above(Peak(2), 2.4);
+        case 10: return Above(Tiers({2, 1}), 2.4);
+        case 11: return Column(dice.Between(4, 5), 0.55).Leaning(-15);
+        case 12: return Tiers({1, 1, 1, 2}, 0.55);
+        case 13: return Arc(5, 2, 8, Relief::Rising);
+        case 14: return Row(5, 0.6, Relief::Rising).Bent(5).Turned(-90).Leaning(90);
         default: return Above(Arc(3, 2.2, 15, Relief::Plaited), 2.2);
     }
 }
@@ -47,14 +48,17 @@ const std::vector<Family>& AllFamilies() {
 
 Piece Flanked(Dice& dice, const Piece& figure) {
     if (dice.OneIn(4)) return figure;
-    const Piece middle = figure.Centred(), flank = Flank(dice).Centred();
+    const int style = dice.Between(1, kFlankStyles);
+    const Piece middle = figure.Centred(), flank = Flank(dice, style).Centred();
     const Box inner = middle.Bounds(), outer = flank.Bounds();
     const double room = kTable.right - inner.right - outer.width();
     // A flank is a frame: it must not outweigh the picture.
     if (room < kNarrowestGap + 0.02 || 2 * flank.size() > figure.size() + 2) return figure;
     const double gap = std::clamp(room * 0.7, kNarrowestGap, kWidestGap);
     const double y = dice.OneIn(3) ? inner.bottom - outer.bottom : 0;
-    return middle + flank.At(inner.right + gap - outer.left, y).Mirrored();
+    Piece framed = middle + flank.At(inner.right + gap - outer.left, y).Mirrored();
+    framed.flankStyle = style;
+    return framed;
 }
 
 Piece Arranged(Dice& dice, const Piece& figure) {

@@ -33,6 +33,7 @@ struct Piece {
     };
 
     std::vector<Card> cards;
+    int flankStyle = 0;  // which side piles a whole figure has been given, if any
 
     int size() const { return static_cast<int>(cards.size()); }
     Box Bounds() const;

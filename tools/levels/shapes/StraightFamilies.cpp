@@ -127,7 +127,7 @@ Piece Ladders(Dice& dice) {
 
 Piece Crosses(Dice& dice) {
     const int arm = dice.Between(2, 4);
-    const double start = dice.Pick({0.72, 0.8}), step = dice.Pick({0.24, 0.32, 0.45}), lean = dice.Pick({0.0, 35.0});
+    const double start = dice.Pick({0.72, 0.8}), step = dice.Pick({0.3, 0.38, 0.48}), lean = dice.Pick({0.0, 35.0});
     const Piece quarter = Line(arm, {step * 0.9, step}).At(start, start + 0.05).Leaning(-lean).Raised(1);
     return Arranged(dice, EitherWay(dice, Single() + (quarter + quarter.UpsideDown()).Mirrored()));
 }
