@@ -64,11 +64,12 @@ bool IsDemanding(const Goal& goal) {
 }
 
 std::vector<Kind> SpecialCardsOf(Slot slot, Dice& dice) {
-    const int level = slot.index + 1;
+    // Bonus levels open while the first tracks are being played, and must not give a kind away.
+    const int level = slot.isBonus() ? 10 + 4 * slot.number() : slot.number();
     std::vector<Kind> known;
     for (const auto& [debut, kind] : kDebuts) {
         if (level == debut || level == debut + 2) return {kind};
-        if (level == debut + 1) return {};
+        if (level == debut + 1 && !slot.isBonus()) return {};
         if (level > debut) known.push_back(kind);
     }
     const int percent = slot.isFinal() || slot.isBonus() ? 100 : 8 * static_cast<int>(known.size());

@@ -21,7 +21,7 @@ constexpr int kMostStackings = 3;
 constexpr int kFewestOpenCards = 3, kMostOpenCards = 14;
 constexpr double kLeastClearRate = 0.08;
 // A smaller figure looks lost on the table.
-constexpr double kLeastWidth = 5.4, kLeastHeight = 2.6;
+constexpr double kLeastWidth = 5.4, kLeastHeight = 2.85;
 
 // Trying for it is just what the honest player does anyway.
 constexpr Goal kLongStreak{.test = Goal::Test::InARow, .target = 7};

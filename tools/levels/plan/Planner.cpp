@@ -25,10 +25,12 @@ constexpr int kComfortableOpening = 5;
 
 // What everybody sees is chosen by hand: the first track, from plain shapes to fanciful ones, and the next finals.
 constexpr std::array<std::string_view, kLevelsPerTrack> kFirstTrack{
-    "peaks", "mountains", "hammock", "diamonds", "pyramid",   "bunting",   "parasols", "columns",    "flowers",
+    "peaks", "mountains", "hammock", "diamonds", "pyramid",   "bunting",   "parasols", "columns",    "fans",
     "wall",  "sunrise",   "teeth",   "rainbow",  "butterfly", "haystacks", "podium",   "racecourse", "horseshoe"};
 constexpr std::array<std::string_view, 6> kFirstFinals{"horseshoe", "horse",   "cup",
                                                        "peacock",   "rosette", "starting gate"};
+
+constexpr std::string_view kLastFinal = "cup";
 
 // How much of the way from a board's plain clear rate to 1 a brief's special cards are likely to add.
 double LiftOf(const Brief& brief) {
@@ -113,11 +115,13 @@ std::vector<PlannedLevel> Planner::Run() {
 
 bool Planner::MayUse(const Family& family, Slot slot) const {
     if (slot.track() == 0) return family.name == kFirstTrack.at(slot.index);
-    // Those finals' pictures are kept back until then.
+    if (slot.isFinal() && slot.track() == kMainTracks - 1) return family.name == kLastFinal;
+    // The first finals' pictures are kept back until then.
     for (int track = slot.track(); track < std::ssize(kFirstFinals); ++track) {
         if (family.name == kFirstFinals.at(track)) return track == slot.track() && slot.isFinal();
     }
     if (slot.isFinal() && (slot.track() < std::ssize(kFirstFinals) || !family.showPiece)) return false;
+    if (slot.track() == kMainTracks - 1 && family.name == kLastFinal) return false;
     return slot.index - shelves.at(family.name).lastUse > kRest;
 }
 
@@ -135,7 +139,11 @@ double Planner::Drawback(const Candidate& candidate, const Brief& brief) const {
     const bool teaches = brief.slot.track() == 0;
     const int opening = kComfortableOpening + (teaches ? 1 : 0);
     return wear + flankWear + 0.25 * candidate.likeness * candidate.likeness * candidate.likeness +
-           (teaches ? 0.04 : 0.008) * size + 0.03 * std::max(0, opening - design.openCards);
+           (teaches                ? 0.04
+            : brief.slot.isFinal() ? 0.016
+                                   : 0.008) *
+               size +
+           0.03 * std::max(0, opening - design.openCards);
 }
 
 std::vector<Planner::Entry> Planner::Ranking(const Brief& brief) const {

@@ -96,7 +96,7 @@ Piece Flowers(Dice& dice) {
     Piece flower = Deepened(dice, (petal + petal.UpsideDown()).Mirrored() + Single().Raised(1));
     if (dice.OneIn(2)) flower = flower.InsideOut();
     flower += Line(dice.Pick({0, 2, 3, 4}), {0, -0.28}).At(0, -2.2).Raised(-9);
-    const double pitch = dice.Pick({2.8, 3.1, 3.45}), lift = dice.Pick({0.0, 0.6, -0.6, 1.1, -1.1, 1.6, -1.6});
+    const double pitch = dice.Pick({3.2, 3.45}), lift = dice.Pick({0.0, 0.6, -0.6, 1.1, -1.1, 1.6, -1.6});
 
     return flower.At(0, lift) + flower.At(pitch, 0).Mirrored();
 }

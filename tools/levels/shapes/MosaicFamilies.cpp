@@ -77,7 +77,7 @@ const std::vector<Mosaic> kMosaics = {
         "#.b...b.#",
         ".#.#.#.#.",
     }},
-    {"grandstand", true, {
+    {"grandstand", false, {
         "a.......b.......a",
         ".#.#.#.#.#.#.#.#.",
         "#.......#.......#",

@@ -174,7 +174,7 @@ std::vector<Family> RaceDayFamilies() {
         {"bunting", Bunting},
         {"laurel", Laurel, true},
         {"carrots", Carrots},
-        {"podium", Podium, true},
+        {"podium", Podium},
         {"flags", CrossedFlags},
         {"parasols", Parasols},
     };

@@ -13,7 +13,7 @@ double TierStep(Dice& dice) {
 }
 
 Piece Peaks(Dice& dice) {
-    const int rows = dice.Between(2, 4), count = dice.Between(2, 5);
+    const int rows = dice.Between(3, 4), count = dice.Between(2, 4);
     const double step = dice.Pick({0.6, 0.72, 0.9}), pitch = rows + dice.Pick({-1.0, 0.0, 0.4});
     return Deepened(dice, Peak(rows, step).Repeated(count, pitch));
 }
@@ -107,12 +107,12 @@ Piece Chevrons(Dice& dice) {
 
 Piece Zigzag(Dice& dice) {
     const int leg = dice.Between(2, 5), legs = 2 * dice.Between(1, 4), lines = dice.Between(1, 2);
-    const double rise = dice.Pick({0.45, 0.72, 0.85}), side = dice.Pick({1.0, -1.0});
-    const double pitch = std::min(9.2 / (leg * legs), 0.7);
+    const double rise = dice.Pick({0.3, 0.4, 0.55, 0.72, 0.85}), side = dice.Pick({1.0, -1.0});
+    const double pitch = std::min(9.2 / (leg * legs), dice.Pick({0.6, 0.75}));
     const Relief relief = EvenRelief(dice);
     Piece line = Line(leg * legs + 1, {pitch, 0}, relief);
     for (int i = 0; i < line.size(); ++i) line.cards[i].at.y = side * rise * std::abs(i % (2 * leg) - leg);
-    return lines == 1 ? line : line + line.At(0, 1.6 + rise);
+    return lines == 1 ? line : line + line.At(0, 1.9 + rise);
 }
 
 Piece Ladders(Dice& dice) {
@@ -206,11 +206,11 @@ Piece Pines(Dice& dice) {
 
 std::vector<Family> StraightFamilies() {
     return {
-        {"peaks", Peaks},         {"mountains", Mountains, true}, {"pyramid", Pyramid},         {"funnels", Funnels},
-        {"teeth", Teeth},         {"diamonds", Diamonds},         {"hourglass", Hourglass},     {"columns", Columns},
-        {"wall", Wall},           {"staircases", Staircases},     {"chevrons", Chevrons},       {"zigzag", Zigzag},
-        {"ladders", Ladders},     {"crosses", Crosses},           {"herringbone", Herringbone}, {"braids", Braids},
-        {"haystacks", Haystacks}, {"shelves", Shelves},           {"bridge", Bridge, true},     {"pines", Pines},
+        {"peaks", Peaks},         {"mountains", Mountains},   {"pyramid", Pyramid},         {"funnels", Funnels},
+        {"teeth", Teeth},         {"diamonds", Diamonds},     {"hourglass", Hourglass},     {"columns", Columns},
+        {"wall", Wall},           {"staircases", Staircases}, {"chevrons", Chevrons},       {"zigzag", Zigzag},
+        {"ladders", Ladders},     {"crosses", Crosses},       {"herringbone", Herringbone}, {"braids", Braids},
+        {"haystacks", Haystacks}, {"shelves", Shelves},       {"bridge", Bridge, true},     {"pines", Pines},
     };
 }
 
