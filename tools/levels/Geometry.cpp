@@ -27,6 +27,21 @@ bool Contains(const Placeholder& card, Point point) {
     return std::abs(local.x) < kCardWidth / 2 && std::abs(local.y) < kCardHeight / 2;
 }
 
+// How many points of a grid on a card, measured from its centre, lie under higher cards.
+int HiddenSpots(const Board& board, int card, std::initializer_list<double> xs, std::initializer_list<double> ys) {
+    const Placeholder& own = board.at(card);
+    int hidden = 0;
+    for (const double x : xs) {
+        for (const double y : ys) {
+            const Point turned = Rotate({x, y}, own.angle);
+            hidden += std::ranges::any_of(board, [&](const Placeholder& other) {
+                return other.layer > own.layer && Contains(other, {own.x + turned.x, own.y + turned.y});
+            });
+        }
+    }
+    return hidden;
+}
+
 }  // namespace
 
 Point Rotate(Point point, double degrees) {
@@ -55,17 +70,11 @@ double QueryOverlap(const Placeholder& a, const Placeholder& b) {
 }
 
 bool IsReadable(const Board& board, int card) {
-    const Placeholder& own = board.at(card);
-    for (const double x : {-0.36, -0.12, 0.12, 0.36}) {
-        for (const double y : {0.26, 0.62}) {
-            const Point turned = Rotate({x, y}, own.angle);
-            const auto hides = [&](const Placeholder& other) {
-                return other.layer > own.layer && Contains(other, {own.x + turned.x, own.y + turned.y});
-            };
-            if (std::ranges::any_of(board, hides)) return false;
-        }
-    }
-    return true;
+    return HiddenSpots(board, card, {-0.36, -0.12, 0.12, 0.36}, {0.26, 0.62}) == 0;
+}
+
+bool LooksCovered(const Board& board, int card) {
+    return HiddenSpots(board, card, {-0.33, -0.11, 0.11, 0.33}, {-0.55, -0.25, 0.05}) >= 3;
 }
 
 CoverGraph::CoverGraph(const Board& board) : parents(board.size()), children(board.size()) {

@@ -48,6 +48,8 @@ double Overlap(const Placeholder& a, const Placeholder& b);
 double QueryOverlap(const Placeholder& a, const Placeholder& b);
 // Whether no higher card hides the two corners that carry the rank and the suit.
 bool IsReadable(const Board& board, int card);
+// Whether enough of its lower part is hidden that nobody would tap it, even when it lies face up.
+bool LooksCovered(const Board& board, int card);
 
 // Cards of one board, a bit for each index.
 using CardSet = std::uint64_t;

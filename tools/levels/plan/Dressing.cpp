@@ -56,11 +56,6 @@ bool Suits(const Berth& berth, const Board& board, const CoverGraph& graph, int 
     return blast && CountOf(blast) <= kLargestBlast && !(blast & taken) && BlastLeavesSoundBoard(board, graph, card);
 }
 
-// Whether a player can see from the start that something special lies there: its back differs.
-double Prominence(const Board& board, int card) {
-    return IsReadable(board, card) ? 1 : 0;
-}
-
 }  // namespace
 
 void ShowCoveredCards(Board& board, Dice& dice) {
@@ -68,7 +63,7 @@ void ShowCoveredCards(Board& board, Dice& dice) {
     const int pattern = dice.Pick({0, 0, 0, 1, 2});
     for (int card = 0; card < graph.size(); ++card) {
         const bool chosen[] = {true, board[card].layer % 2 == 0, !graph.children[card]};
-        board[card].faceUp = chosen[pattern] && graph.parents[card] && IsReadable(board, card) &&
+        board[card].faceUp = chosen[pattern] && LooksCovered(board, card) && IsReadable(board, card) &&
                              IsReadable(board, MirrorImageOf(board, card));
     }
 }
@@ -82,7 +77,9 @@ bool PlaceSpecialCard(Board& board, Kind kind, Dice& dice) {
         if (!Suits(berth, board, graph, card)) continue;
         const bool central = std::abs(board[card].x) < 0.02;
         const int blast = kind == Kind::Bomb ? CountOf(graph.children[card]) : 0;
-        const double score = 1 + 2.0 * central + 1.5 * std::min(blast, 2) + Prominence(board, card) + dice.Fraction();
+        // Its back differs, so in plain sight it gives the player something to aim for.
+        const bool inSight = IsReadable(board, card);
+        const double score = 1 + 2.0 * central + 1.5 * std::min(blast, 2) + inSight + dice.Fraction();
         if (score <= bestScore) continue;
         best = card;
         bestScore = score;

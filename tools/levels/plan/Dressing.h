@@ -5,7 +5,7 @@
 
 namespace levels {
 
-// Turns up covered cards whose rank can be read, all of them or those of some layers, and alike on both sides.
+// Turns up plainly covered cards whose rank can be read, all of them or those of some layers, and alike on both sides.
 void ShowCoveredCards(Board& board, Dice& dice);
 
 // Puts a card of this kind where it matters, on the middle line if it can; some kinds come as a mirrored pair
