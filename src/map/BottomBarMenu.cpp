@@ -48,8 +48,7 @@ Sequence BottomBarMenu::HapticFeedbackWithDelay(float delay, HapticKind type) {
 
 void BottomBarMenu::MainButtonPressed() {
     PlayButtonSound();
-    levelSelection->SwitchMapButtonPressed(
-        LevelSelection::GetMapPartIdOfLevelId(Settings::GetInt(PlayerPrefsKeys::LastSelectedLevelDot)));
+    levelSelection->SwitchMapButtonPressed(LevelSelection::GetMapPartIdOfLevelId(LevelSelection::GetSelectedLevel()));
 }
 
 void BottomBarMenu::BonusButtonPressed() {

@@ -66,8 +66,14 @@ std::string LevelSelection::GetTrackName(int id) {
     return engine::Translate("trackName" + std::to_string(id + 1));
 }
 
+int LevelSelection::GetSelectedLevel() {
+    // A new save holds none, and an older one may hold a bonus id or a level that has no dot.
+    const int stored = Settings::GetInt(PlayerPrefsKeys::LastSelectedLevelDot);
+    return std::clamp(stored % ChallengeHandler::bonusIDOffset, 1, levelAmount);
+}
+
 const std::string& LevelSelection::GetMapPartIdOfLevelId(int levelID) {
-    return mapSceneNames.at((std::clamp(levelID, 1, levelAmount) - 1) / kLevelsPerMapPart);
+    return mapSceneNames.at((levelID - 1) / kLevelsPerMapPart);
 }
 
 Vec2 LevelSelection::WorldToCanvasPosition(const Object& canvas, const Camera& camera, Vec3 position) {
@@ -95,10 +101,7 @@ void LevelSelection::OnCreate() {
     instance = this;
     levelSelectionIsLoading = false;
     levelStartedFromChallengePopup = false;
-    // Older saves may hold a level that has no dot.
-    const int selected = Settings::GetInt(PlayerPrefsKeys::LastSelectedLevelDot);
-    const int withDot = std::clamp(selected, 1, levelAmount);
-    if (withDot != selected) Settings::SetInt(PlayerPrefsKeys::LastSelectedLevelDot, withDot);
+    Settings::SetInt(PlayerPrefsKeys::LastSelectedLevelDot, GetSelectedLevel());
 
     ResetScreen();
     UserData::InitIfNeeded();

@@ -71,7 +71,9 @@ public:
     static void ResetHandOver();
     static bool IsBonusMap();                 // the loaded scene
     static std::string GetTrackName(int id);  // from 0
-    // The scene that holds a main level; an id off the map counts as the nearest level.
+    // The main level that the marker belongs on; always one that has a dot.
+    static int GetSelectedLevel();
+    // The scene that holds a main level.
     static const std::string& GetMapPartIdOfLevelId(int levelID);
     static Vec2 WorldToCanvasPosition(const Object& canvas, const Camera& camera, Vec3 position);
 

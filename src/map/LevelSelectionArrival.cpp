@@ -66,7 +66,7 @@ void LevelSelection::ArriveOnBonusMap() {
 }
 
 void LevelSelection::ArriveOnMainMap() {
-    currentActiveLevelDot = GetLevelDotByID(Settings::GetInt(PlayerPrefsKeys::LastSelectedLevelDot));
+    currentActiveLevelDot = GetLevelDotByID(GetSelectedLevel());
     if (!currentActiveLevelDot) {
         playerPositionMarker->SetActive(false);
         CenterOnLevel(UserData::currActiveModule >= LastLevelOfPart() ? LastLevelOfPart() : kNone);

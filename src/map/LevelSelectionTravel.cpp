@@ -27,10 +27,6 @@ constexpr float kShortestWalk = 0.5f, kLongestWalk = 1.5f;
 constexpr float kHopHeight = 140;
 constexpr float kDropHeight = 1000;
 
-int LastSelectedLevel() {
-    return Settings::GetInt(PlayerPrefsKeys::LastSelectedLevelDot);
-}
-
 }  // namespace
 
 void LevelSelection::MovePlayerMarkerToLevelDot(int targetLevelID, float delay, bool startLevel) {
@@ -113,7 +109,7 @@ void LevelSelection::ShowFastTravelButtons(bool left, bool right) {
 
 void LevelSelection::UpdateFastTravelButtons() {
     if (levelSelectionIsLoading) return;
-    const int markerPart = IsBonusMap() ? currentMapPartID : (LastSelectedLevel() - 1) / kLevelsPerMapPart;
+    const int markerPart = IsBonusMap() ? currentMapPartID : (GetSelectedLevel() - 1) / kLevelsPerMapPart;
     if (markerPart != currentMapPartID) {
         ShowFastTravelButtons(markerPart<currentMapPartID, markerPart> currentMapPartID);
     } else if (!playerPositionMarker->activeSelf() ||
@@ -135,7 +131,7 @@ void LevelSelection::TravelRightButtonPressed() {
 
 void LevelSelection::TravelToMarker() {
     PlayButtonSound();
-    const std::string& markerMap = GetMapPartIdOfLevelId(LastSelectedLevel());
+    const std::string& markerMap = GetMapPartIdOfLevelId(GetSelectedLevel());
     if (!IsBonusMap() && markerMap != Scene::activeName()) {
         SwitchMapButtonPressed(markerMap);
     } else {

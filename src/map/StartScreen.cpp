@@ -109,9 +109,7 @@ void StartScreen::StartButtonPressed() {
     PlayButtonSound();
     ChallengeHandler::EnsureInstance();
 
-    int levelID = Settings::GetInt(PlayerPrefsKeys::LastSelectedLevelDot);
-    if (levelID > ChallengeHandler::bonusIDOffset) levelID -= ChallengeHandler::bonusIDOffset;
-    fader->FadeIn(0.5f, LevelSelection::GetMapPartIdOfLevelId(levelID), true);
+    fader->FadeIn(0.5f, LevelSelection::GetMapPartIdOfLevelId(LevelSelection::GetSelectedLevel()), true);
 
     if (!PlayFabHandler::instance->isLoggedIn) {
         Settings::SetString(PlayerPrefsKeys::SaveDate, Clock::Now().ToInvariantString());

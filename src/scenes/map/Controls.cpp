@@ -73,7 +73,7 @@ Object& AddSideButton(Object& column, std::string name, std::string_view icon, s
     Button& button = PressArea(column, std::move(name), At(0, 0, 150, 140));
     button.onClick.Add(&selection, handler);
     Picture(button.object(), "disc", "ui/round_cream", At(0, 14, 116, 116));
-    Picture(button.object(), "Icon", icon, At(0, 19, 88, 88));
+    Picture(button.object(), "Icon", icon, At(0, 18, 78, 78));
     Object& plate = Panel(button.object(), "plate", "ui/pill", At(0, -48, 156, 46)).object();
     Label(plate, "Text", std::move(caption), Headline(26, kCream), Fill(8, 2));
     return button.object();
@@ -116,7 +116,9 @@ void AddSideButtons(Object& canvas, LevelSelection& selection) {
                   &LevelSelection::ClaimGiftButtonPressed);
     AddSideButton(right, "horseshoeShopButton", "items/horseshoe_gold", Translate("map_button_shop"), selection,
                   &LevelSelection::HorseshoeShopButtonPressed);
-    AddAdCoinsButton(right, At(0, 0, 130, 130), selection.itemIconCanvas, selection.coinCounter, false);
+    // Beside the column, where it hides no bubble of the course.
+    AddAdCoinsButton(canvas, At(anchor::kTopRight, -256, -192, 130, 130), selection.itemIconCanvas,
+                     selection.coinCounter, false);
 }
 
 // Direction is -1 for the left edge and 1 for the right one.
@@ -153,7 +155,7 @@ BottomBarMenu& AddBottomBar(Object& canvas, LevelSelection& selection) {
     menu.notificationBubble = Group(menu.buttonBonus->object(), "notificationBubble", At(anchor::kTopRight, -14, -6));
     Pulse(Picture(menu.notificationBubble, "notice", "ui/notice").object(), 1.15f);
 
-    menu.trophyText = AddTally(bar, "trophies", "items/trophy", "TrophyAmountText", At(376, -4, 184, 76));
+    menu.trophyText = AddTally(bar, "trophies", "items/trophy", "TrophyAmountText", At(366, -4, 180, 76));
     Group(menu.trophyText->object().parent()->Child("icon"), "TrophyTargetPosition", At(0, 0));
     return menu;
 }

@@ -115,12 +115,12 @@ void AddDots(Object& content, LevelSelection& selection, LevelLayouts& layouts, 
     }
 }
 
-// The button's position is the spot on the course where the marker stops; the post stands behind it and further out.
+// The button's position is the spot on the course where the marker stops; the post stands in front of it.
 Button& AddSignpost(Object& content, std::string name, Vec2 point, int toMapPart, float direction) {
     const int first = toMapPart * LevelSelection::kLevelsPerMapPart + 1;
     const int last = std::min(first + LevelSelection::kLevelsPerMapPart - 1, LevelSelection::levelAmount);
     Button& button = PressArea(content, std::move(name), OnCourse(point, {230, 276}));
-    button.object().SetPivot({0.5f - 0.7f * direction, -0.22f});
+    button.object().SetPivot({0.5f + 0.1f * direction, 1.02f});
     Picture(button.object(), "post", "map/signpost", Fill()).object().SetLocalScale({direction, 1, 1});
     Label(button.object(), "Text", Translate("map_text_signpost", "$x", fmt::format("{}–{}", first, last)),
           Headline(29), At(-9 * direction, 45, 156, 84));

@@ -17,7 +17,7 @@ using namespace theme;
 constexpr float kButtonsY = 104;
 
 void AddHorse(Object& canvas) {
-    constexpr float kGround = 236;
+    constexpr float kGround = 262;
     Picture(canvas, "shadow", "map/shadow", At(anchor::kBottom, 0, kGround + 4, 440));
     const engine::ParticleStyle dust{.sprite = Sprite::Named("fx/puff"),
                                      .colors = {Color::Hex(0xf3e2bd, 0.7f)},
@@ -29,7 +29,7 @@ void AddHorse(Object& canvas) {
                                      .direction = {160, 178},
                                      .endScale = 1.8f};
     Particles(canvas, "dust", dust, At(anchor::kBottom, -70, kGround + 14));
-    GallopingHorse(canvas, "horse", JockeyLevel(), At(anchor::kBottom, 0, kGround + 180, 504, 392));
+    GallopingHorse(canvas, "horse", JockeyLevel(), At(anchor::kBottom, 0, kGround + 166, 468, 364));
 }
 
 void AddSignInOffer(Object& canvas, StartScreen& screen) {
@@ -70,7 +70,7 @@ void BuildStartScreen(Object& root) {
     Bob(Picture(canvas, "logo", "title/logo", At(anchor::kTop, 0, -236)).object(), 10, 4);
     AddHorse(canvas);
 
-    Button& start = TextButton(canvas, "startButton", Translate("title_button_play"), Tone::Green,
+    Button& start = TextButton(canvas, "startButton", Translate("title_button_play"), Tone::Gold,
                                At(anchor::kBottom, 0, kButtonsY, 460, 136));
     start.onClick.Add(&screen, &StartScreen::StartButtonPressed);
     Pulse(LabelOf(start).object());
