@@ -60,6 +60,7 @@ void LevelSelection::ResetHandOver() {
     showUnlockAnimationForID = kNone;
     showChallengeCompletedAnimation = kNone;
     replayLevelWithID = kNone;
+    justFinishedLastModule = false;
 }
 
 std::string LevelSelection::GetTrackName(int id) {

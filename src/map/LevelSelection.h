@@ -67,7 +67,7 @@ public:
     static inline int replayLevelWithID = kNone;
     static inline bool justFinishedLastModule = false;
 
-    // Sets those six to kNone.
+    // Forgets all of that news.
     static void ResetHandOver();
     static bool IsBonusMap();                 // the loaded scene
     static std::string GetTrackName(int id);  // from 0

@@ -67,7 +67,7 @@ protected:
     // Finishes later levels' challenges until the player has exactly that many trophies.
     void GrantTrophies(int count) {
         const ChallengeHandler& challenges = ChallengeHandler::EnsureInstance();
-        for (int level = 2; level <= LevelSelection::levelAmount; ++level) {
+        for (int level = LevelSelection::levelAmount; level > 1; --level) {
             if (challenges.GetTrophyQuantity() + challenges.GetRewardAmount(level) <= count)
                 UserData::ChallengeFinished(level);
         }

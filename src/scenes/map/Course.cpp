@@ -66,8 +66,7 @@ void AddBubble(LevelDot& dot) {
     TextStyle reward = Outlined(Headline(34, kCream));
     reward.outlineWidth = 4;
     dot.trophyText = Label(dot.bubble, "trophyText", "", reward, At(30, -14, 60, 46));
-    dot.tutorialArrowChallenge =
-        Hidden(Pointer(holder, "tutorialArrowChallenge", At(112, kBubbleY + 10, kArrowSize.x, kArrowSize.y), 270));
+    dot.tutorialArrowChallenge = Hidden(Pointer(holder, "tutorialArrowChallenge", At(-98, kBubbleY + 10, 70, 89), 90));
 }
 
 LevelDot& AddDot(Object& track, int number, bool isBonus, Vec2 point) {
