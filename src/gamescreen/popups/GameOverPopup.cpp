@@ -76,7 +76,6 @@ void GameOverPopup::PlayButtonPressed() {
     LevelSelection::lastMapScene = Scene::activeName();
     buttonPressed = true;
     LevelSelection::ResetHandOver();
-    LevelSelection::justFinishedLastModule = false;
     if (gameCore) {
         gameCore->RemoveCoins(kFee);
     } else if (levelSelection) {
