@@ -42,6 +42,8 @@ TEST(Rules, EachFaultIsFound) {
              level.bronceCardsLeft = 3;
          }},
         {"bomb 0 lies on nothing", [](LevelFile& level) { level.cards.at(0).cardType = Kind::Bomb; }},
+        {"bomb 15 would waste a special card",
+         Adding({{.y = 2, .cardType = Kind::Reveal}, {.y = 1.5f, .layer = 1, .cardType = Kind::Bomb}})},
         // Card 16 covers card 14 only through card 15, which the bomb takes.
         {"bomb 17 frees a card that still looks covered",
          Adding({{-0.3f, 2, 0}, {0, 2, 1}, {-0.5f, 2, 2}, {.x = 0.7f, .y = 2, .layer = 2, .cardType = Kind::Bomb}})},

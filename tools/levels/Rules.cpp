@@ -52,6 +52,10 @@ void CheckSpecialCards(const LevelFile& level, Faults& faults) {
     for (int card = 0; card < graph.size(); ++card) {
         if (level.cards[card].cardType != Kind::Bomb) continue;
         if (!graph.children[card]) faults.push_back(fmt::format("bomb {} lies on nothing", card));
+        ForEach(graph.children[card], [&](int child) {
+            if (level.cards[child].cardType == Kind::Standard) return;
+            faults.push_back(fmt::format("bomb {} would waste a special card", card));
+        });
         if (!BlastLeavesSoundBoard(level.cards, graph, card)) {
             faults.push_back(fmt::format("bomb {} frees a card that still looks covered", card));
         }

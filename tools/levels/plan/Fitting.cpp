@@ -11,7 +11,7 @@ namespace levels {
 namespace {
 
 // Well above what is promised, because another player with other deals will measure a little differently.
-constexpr double kLeastMedalRate = 0.69, kLeastGoldRate = 0.2, kLeastGoalRate = 0.045;
+constexpr double kLeastMedalRate = 0.7, kLeastGoldRate = 0.2, kLeastGoalRate = 0.045;
 // A challenge that is won less often than this draws the choice towards boards that favour it.
 constexpr double kFairGoalRate = 0.2;
 // Gold for a clear board is the rule that players expect; a card of grace has to earn its place.

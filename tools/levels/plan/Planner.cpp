@@ -19,6 +19,8 @@ constexpr std::size_t kShortlist = 6, kRounds = 10;
 constexpr int kAuditionDeals = 200, kFinalDeals = 1200;
 // A family rests for this many levels at least.
 constexpr int kRest = 14;
+// And for this many tracks between two of its finals.
+constexpr int kRestOfFinals = 11;
 
 // Fewer free cards at the start make a slow race, which is welcome only now and then.
 constexpr int kComfortableOpening = 5;
@@ -78,7 +80,7 @@ private:
     };
     struct Shelf {
         std::vector<Candidate> candidates;
-        int uses = 0, lastUse = -kLevels;
+        int uses = 0, lastUse = -kLevels, lastFinal = -kLevels;
     };
     struct Entry {
         const Design* design;
@@ -122,7 +124,9 @@ bool Planner::MayUse(const Family& family, Slot slot) const {
     }
     if (slot.isFinal() && (slot.track() < std::ssize(kFirstFinals) || !family.showPiece)) return false;
     if (slot.track() == kMainTracks - 1 && family.name == kLastFinal) return false;
-    return slot.index - shelves.at(family.name).lastUse > kRest;
+    const Shelf& shelf = shelves.at(family.name);
+    if (slot.isFinal() && slot.track() - shelf.lastFinal <= kRestOfFinals) return false;
+    return slot.index - shelf.lastUse > kRest;
 }
 
 // What speaks against a design however it plays: that it looks familiar, or is too large, too small or too narrow.
@@ -209,7 +213,9 @@ void Planner::Adopt(LevelFile level, const Family& family) {
         candidate.likeness = std::max(candidate.likeness, Likeness(candidate.design.board, level.cards));
     }
     ++shelf.uses;
-    shelf.lastUse = static_cast<int>(levels.size());
+    const Slot slot{static_cast<int>(levels.size())};
+    shelf.lastUse = slot.index;
+    if (slot.isFinal()) shelf.lastFinal = slot.track();
     levels.push_back({std::move(level), family.name});
 }
 
