@@ -213,6 +213,7 @@ private:
     void PrepareUIForDailyReward();
     void SetUIBackToNormal();
     bool TutorialWaitsForButton() const;
+    bool AStandardCardFits() const;
     bool PowerupTutorialHasMove() const;
     void DropDeadEndTutorial();
     static void SetUIElementAlpha(Object& go, float alpha);

@@ -152,7 +152,9 @@ void GameUI::CoinsSpent(int price) {
 
 void GameUI::ShowOverlay() {
     gameCore->DisableInputs();
-    powerUpPanel->Show(isPowerupTutorial);
+    // The tutorial's form closes only by laying a horseshoe. Once one is laid, the player may have no coins for
+    // another.
+    powerUpPanel->Show(isPowerupTutorial && !AStandardCardFits());
     HideTutorial();
     waitingForTutorialPowerup = false;
 }

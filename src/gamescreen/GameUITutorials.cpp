@@ -223,17 +223,20 @@ bool GameUI::TutorialWaitsForButton() const {
     return waitingForTutorialPowerup || waitingForTutorialRewind || waitingForTutorialDailyReward;
 }
 
+bool GameUI::AStandardCardFits() const {
+    return std::ranges::any_of(gameCore->board, [this](Card& card) {
+        return card.isOnTop && card.cardType == CardType::Type::Standard && gameCore->DoesCardMatchesWastePileTop(card);
+    });
+}
+
 // The power-up step forbids drawing, so it needs a standard card that fits now or after a horseshoe within reach.
 bool GameUI::PowerupTutorialHasMove() const {
-    const auto fits = [this](Card& card) {
-        return card.isOnTop && card.cardType == CardType::Type::Standard && gameCore->DoesCardMatchesWastePileTop(card);
-    };
     const auto withinReach = [this](int value) {
         if (value > PowerUpPanel::kHighestValue) return false;
         const PowerUpIconBig& slot = powerUpPanel->powerupIcons.at(value - PowerUpPanel::kLowestValue);
         return UserData::GetNumberOfHorseShoes(value) > 0 || UserData::coins >= slot.GetPrice();
     };
-    return std::ranges::any_of(gameCore->board, fits) || std::ranges::any_of(CheckPossiblePowerups(), withinReach);
+    return AStandardCardFits() || std::ranges::any_of(CheckPossiblePowerups(), withinReach);
 }
 
 // Special cards and bought cards can take away the move that a locking step asks for. The step then gives way, and

@@ -212,6 +212,19 @@ TEST_F(TutorialTest, TheHorseshoeStepGivesWayWhenItsMoveHasGone) {
     EXPECT_FALSE(IsDone(Keys::TutorialPowerupsDone));
 }
 
+TEST_F(TutorialTest, TheOverlayCanBeLeftOnceTheStepsHorseshoeIsLaid) {
+    DealBefore(Keys::TutorialPowerupsDone, {.board = "2d Kd Ks Kh", .waste = "Jh", .stock = "Jc Jd"});
+    Draw();
+    Press("powerupButton");
+    Press("slot3");
+    UserData::RemoveCoins(UserData::coins);
+    Press("powerupButton");
+    Press("closeTabArea");
+    Wait(0.1f);
+    Tap("2d");
+    EXPECT_TRUE(IsDone(Keys::TutorialPowerupsDone));
+}
+
 TEST_F(TutorialTest, ALockOutlastsThePauseMenu) {
     DealBefore(Keys::TutorialRewindDone, {.board = "5c Kd Ks Kh", .waste = "4h", .stock = "9c 9d"});
     Draw();

@@ -25,13 +25,14 @@ constexpr std::array kSlotHandlers{
 Object& AddShelf(Object& canvas) {
     Object& background = Group(canvas, "backgroundImage");
     Panel(Layer(background, "shade", order::kTable + 1), "dim", "ui/dim", Fill());
-    Panel(background, "shelf", "ui/tray", At(anchor::kBottom, 0, kShelfHeight / 2 - 2, 1420, kShelfHeight + 4));
+    Panel(background, "shelf", "ui/tray", At(anchor::kBottom, 0, kShelfHeight / 2 - 2, 1440, kShelfHeight + 4));
     Label(background, "headline", Translate("powerups_text_headline"), Headline(38, kGold, Align::Left),
           At(anchor::kBottom, -440, kHeadingY, 380, 54));
     Label(background, "hint", Translate("powerups_text_hint"), Body(30, kCream, Align::Left),
           At(anchor::kBottom, 60, kHeadingY - 2, 620, 40));
     // In the refill offer's place, for when there is none.
-    Picture(background, "glow", "ui/glow", At(anchor::kBottom, kRefillX, kSlotY, 200, 200)).color = kGold;
+    Picture(background, "glow", "ui/glow", At(anchor::kBottom, kRefillX, kSlotY, 200, 200)).color =
+        Color::Hex(0x4f9f7c);
     Picture(background, "emblem", "items/horseshoe_silver", At(anchor::kBottom, kRefillX, kSlotY, 128, 128));
     return background;
 }
@@ -47,7 +48,7 @@ void AddBuyMenu(PowerUpIconBig& slot) {
                At(0, 0, 212, 92))
         .onClick.Add(&slot, &PowerUpIconBig::ViewAdButtonPressed);
 
-    Object& box = Panel(menu, "box", "ui/tile_gold", At(0, 198, 248, 194)).object();
+    Object& box = Panel(menu, "box", "ui/tile_gold", At(0, 192, 248, 194)).object();
     Picture(box, "coin", "items/coin", At(-62, 52, 50, 50));
     slot.priceText = Label(box, "priceText", "", Headline(42), At(30, 52, 130, 58));
     TextButton(box, "buyButton", Translate("powerups_button_buy"), Tone::Green, At(0, -28, 212, 96))
@@ -73,7 +74,7 @@ PowerUpIconBig& AddSlot(PowerUpPanel& panel, Object& parent, int index) {
     const std::string card = fmt::format("cards/powerup_{}", value);
     slot.activeIcon = Picture(button.object(), "activeIcon", card).object();
     Image& empty = Picture(button.object(), "inactiveIcon", card);
-    empty.color = Color::Hex(0x8fa39a);
+    empty.color = Color::Hex(0xa9b8b1);
     slot.inactiveIcon = empty.object();
     Picture(Picture(empty.object(), "badge", "ui/round_gold", At(34, -68, 60, 60)).object(), "plus", "icons/plus",
             At(0, 2, 36, 36))

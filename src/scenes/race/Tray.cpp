@@ -133,7 +133,7 @@ void AddMoreCardsButton(GameUI& ui) {
     Object& button = ui.addCardsButton->object();
     ui.moreCardsCoinButton = Panel(button, "moreCardsCoinButton", "ui/button_gold", Fill()).object();
     ui.moreCardsItemButton = Panel(button, "moreCardsItemButton", "ui/button_blue", Fill()).object();
-    Picture(button, "cards", "items/more_cards", At(0, 12, 80, 80));
+    Picture(button, "cards", "items/more_cards", At(0, 10, 84, 84));
 
     const Place plate = At(0, -50, 132, 44);
     for (Object& face : {ui.moreCardsCoinButton, ui.moreCardsItemButton}) Panel(face, "plate", "ui/plate", plate);

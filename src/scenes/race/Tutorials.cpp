@@ -31,7 +31,7 @@ void AddTutorials(GameUI& ui, Object& root) {
     Object& hints = Group(ui.object(), "tutorial");
     ui.tutorialInfoText = Banner(hints, "tutorialInfoBanner", {1340, 88}, 36);
     ui.tutorialInfoBanner = ui.tutorialInfoText->object().parent();
-    ui.tutorialInfoTextLarge = Banner(hints, "tutorialInfoBannerLarge", {1380, 122}, 42);
+    ui.tutorialInfoTextLarge = Banner(hints, "tutorialInfoBannerLarge", {1380, 128}, 42);
     ui.tutorialInfoBannerLarge = ui.tutorialInfoTextLarge->object().parent();
 
     ui.tutorialArrowMedal = Arrow(hints, "tutorialArrowMedal", anchor::kTop, -56, -150, kPointingUp);
