@@ -15,15 +15,16 @@ namespace {
 
 using namespace theme;
 
-constexpr Vec2 kTile{290, 230}, kPitch{300, 240};
+constexpr Vec2 kTile{290, 230};
+constexpr float kColumnPitch = 300;
 constexpr int kColumns = 3;
 constexpr int kGridModules = 12, kBonusPages = 2;
 constexpr float kPageWidth = 960;
 
 // A tile on the whole canvas, because coins and trophies start from a button's anchored position.
-Place TilePlace(int index, float top) {
+Place TilePlace(int index, float top, float rowPitch) {
     const int column = index % kColumns, row = index / kColumns;
-    return At(float(column - 1) * kPitch.x, top - float(row) * kPitch.y, kTile.x, kTile.y);
+    return At(float(column - 1) * kColumnPitch, top - float(row) * rowPitch, kTile.x, kTile.y);
 }
 
 Object& Hidden(Object& object) {
@@ -36,8 +37,8 @@ Object& HiddenPicture(Object& parent, std::string name, std::string_view sprite,
 }
 
 void AddCommonParts(ModuleButtonBase& module, Object& content) {
-    module.ModuleNumberText = Label(content, "ModuleNumberText", "", Headline(64, kGreen), At(0, 54, 110, 76));
-    module.ModuleNameText = Label(content, "ModuleNameText", "", Headline(28), At(0, 0, 240, 36));
+    module.ModuleNumberText = RichLabel(content, "ModuleNumberText", "", Headline(64, kGreen), At(0, 54, 110, 76));
+    module.ModuleNameText = RichLabel(content, "ModuleNameText", "", Headline(28), At(0, 0, 240, 36));
     module.Stars0 = Hidden(Group(content, "Stars0"));
     const std::array stars{&module.Star1, &module.Star2, &module.Star3};
     for (int i = 0; i < 3; ++i) {
@@ -64,7 +65,7 @@ Module& AddTile(Object& parent, int number, const Place& place) {
 }
 
 void AddModule(Object& canvas, int id) {
-    auto& module = AddTile<ModuleButton>(canvas, id, TilePlace(id - 1, 350));
+    auto& module = AddTile<ModuleButton>(canvas, id, TilePlace(id - 1, 330, 216));
     Object& tile = module.object();
     tile.SetLocalScale(ModuleButton::kNormalScale);
     module.ID = id;
@@ -91,7 +92,7 @@ void AddModule(Object& canvas, int id) {
 
 void AddBonusModule(Object& page, int number) {
     auto& module =
-        AddTile<BonusModuleButton>(page, number, TilePlace((number - 1) % BonusLevelSelection::modulesPerPage, 120));
+        AddTile<BonusModuleButton>(page, number, TilePlace((number - 1) % BonusLevelSelection::modulesPerPage, 135, 270));
     Object& tile = module.object();
     module.ID = ChallengeHandler::bonusIDOffset + number;
     module.contentHolder = Panel(tile, "contentHolder", "ui/tile", Fill()).object();
