@@ -26,6 +26,8 @@ from PIL import Image
 PAGE_LIMIT = 2048
 PADDING = 2
 SCALES = (1, 2)
+# Nearly every screen mixes these, and sharing a page lets it draw them in one call.
+COMMON_ATLASES = {"ui", "icons", "items", "fx", "map"}
 STATE_FILE = ".built.json"
 TOOL = Path(__file__).read_bytes()
 ONE_THREAD = os.environ | {"RAYON_NUM_THREADS": "1"}  # for the renderer: every core already runs one
@@ -120,7 +122,8 @@ def load_source(source):
 def group_by_atlas(families):
     atlases = defaultdict(dict)
     for sprite in (sprite for family in families for sprite in family):
-        first = atlases[sprite.name.partition("/")[0]].setdefault(sprite.name, sprite)
+        atlas = sprite.name.partition("/")[0]
+        first = atlases["common" if atlas in COMMON_ATLASES else atlas].setdefault(sprite.name, sprite)
         if first is not sprite:
             raise ArtError(f"{sprite.source}: {sprite.name} is already drawn by {first.source}")
     return {atlas: list(sprites.values()) for atlas, sprites in sorted(atlases.items())}

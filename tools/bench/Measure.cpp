@@ -1,14 +1,13 @@
 #include "bench/Measure.h"
 
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <array>
 #include <chrono>
 #include <cmath>
 
 #include <fmt/core.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "engine/base/Content.h"
 
@@ -51,7 +50,9 @@ double InOwnProcess(const std::function<double()>& measure) {
 }
 
 void Report(const std::string& what, double measured, double limit, const std::string& unit) {
-    fmt::print("| {} | {:.3g}{} | {:.3g}{} | {} |\n", what, measured, unit, limit, unit, measured <= limit ? "yes" : "**no**");
+    fmt::print("| {} | {:.3g}{} | {:.3g}{} | {} |\n", what, measured, unit, limit, unit,
+               measured <= limit ? "yes" : "**no**");
+    std::fflush(stdout);
 }
 
 }  // namespace bench

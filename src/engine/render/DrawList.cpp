@@ -20,7 +20,8 @@ void AppendQuad(std::vector<Vertex>& vertices, const Affine& toPixels, Rect area
     const Vertex topRight{toPixels(area.max), color, {uv.max.x, uv.min.y}};
     const Vertex bottomRight{toPixels({area.max.x, area.min.y}), color, uv.max};
     const Vertex bottomLeft{toPixels(area.min), color, {uv.min.x, uv.max.y}};
-    vertices.insert(vertices.end(), {topLeft, topRight, bottomRight, topLeft, bottomRight, bottomLeft});
+    for (const Vertex* corner : {&topLeft, &topRight, &bottomRight, &topLeft, &bottomRight, &bottomLeft})
+        vertices.push_back(*corner);
 }
 
 void DrawList::Reset(Rect bounds) {

@@ -20,7 +20,7 @@ namespace {
 
 using Surface = std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)>;
 
-constexpr Uint32 kFormat = SDL_PIXELFORMAT_ARGB8888;
+constexpr Uint32 kFormat = SDL_PIXELFORMAT_RGBA32;
 constexpr int kHighestScreenFor1x = 1300;
 constexpr double kKeepPageSeconds = 20, kKeepPaintingSeconds = 1;
 
@@ -66,12 +66,13 @@ void Renderer::Present() {
 }
 
 void Renderer::Finish() {
-const SDL_Rect corner{0, 0, 1, 1};
-Uint32 pixel = 0;
-SDL_RenderReadPixels(renderer_.get(), &corner, kFormat, &pixel, sizeof pixel);
+    const SDL_Rect corner{0, 0, 1, 1};
+    Uint32 pixel = 0;
+    SDL_RenderReadPixels(renderer_.get(), &corner, kFormat, &pixel, sizeof pixel);
 }
 
 void Renderer::Prepare(const DrawList& list) {
+    DecodeMissingPages(list);
     for (const DrawList::Batch& batch : list.batches()) {
         if (!batch.state.texture) continue;
         if (!textures_.contains(batch.textureID)) textures_.emplace(batch.textureID, Make(*batch.state.texture));
@@ -130,16 +131,21 @@ Renderer::TexturePointer Renderer::Create(int access, Vec2 size) {
     return texture;
 }
 
+void Renderer::DecodeMissingPages(const DrawList& list) {
+    for (const DrawList::Batch& batch : list.batches()) {
+        const auto* page = dynamic_cast<const AtlasPage*>(batch.state.texture);
+        if (!page || textures_.contains(page->id) || decoding_.contains(page->id)) continue;
+        const char* density = Screen::height() > kHighestScreenFor1x ? "@2x.png" : "@1x.png";
+        decoding_.emplace(page->id, StartDecoding(Content::Path("art/" + page->name + density)));
+    }
+}
+
 Renderer::TexturePointer Renderer::Load(const AtlasPage& page) {
-    const std::string file = "art/" + page.name + (Screen::height() > kHighestScreenFor1x ? "@2x.png" : "@1x.png");
-    Surface pixels(IMG_Load(Content::Path(file).c_str()), SDL_FreeSurface);
-    if (pixels) pixels.reset(SDL_ConvertSurfaceFormat(pixels.get(), kFormat, 0));
+    const PagePixels pixels = decoding_.extract(page.id).mapped().get();
     if (!pixels) {
-        Log::Error("Unreadable picture: " + file);
+        Log::Error("Unreadable atlas page: " + page.name);
         return {nullptr, SDL_DestroyTexture};
     }
-    SDL_PremultiplyAlpha(pixels->w, pixels->h, kFormat, pixels->pixels, pixels->pitch, kFormat, pixels->pixels,
-                         pixels->pitch);
     TexturePointer texture = Create(SDL_TEXTUREACCESS_STATIC, {float(pixels->w), float(pixels->h)});
     if (texture) SDL_UpdateTexture(texture.get(), nullptr, pixels->pixels, pixels->pitch);
     return texture;

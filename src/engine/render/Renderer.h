@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/render/DrawList.h"
+#include "engine/render/PagePixels.h"
 
 struct SDL_Renderer;
 struct SDL_Texture;
@@ -24,7 +25,7 @@ public:
 
     void Render(const DrawList& list);
     void Present();
-void Finish();
+    void Finish();
     // What was rendered last and has not been presented yet. Throws std::runtime_error when it cannot be written.
     void SavePng(const std::string& path);
 
@@ -46,12 +47,14 @@ private:
     void Submit(const DrawList& list);
     Texture Make(const TextureSource& source);
     TexturePointer Create(int access, Vec2 size);
+    void DecodeMissingPages(const DrawList& list);
     TexturePointer Load(const AtlasPage& page);
     TexturePointer Paint(const Painting& painting);
     static void CatchUp(Texture& texture, const GlyphPage& page);
 
     std::unique_ptr<SDL_Renderer, void (*)(SDL_Renderer*)> renderer_;
     std::map<std::uint64_t, Texture> textures_;
+    std::map<std::uint64_t, std::future<PagePixels>> decoding_;
     int screenHeight_ = 0;
     int sceneLoads_ = 0;
 };

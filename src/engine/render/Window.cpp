@@ -167,19 +167,21 @@ const DrawList& Window::Compose() {
 }
 
 void Window::Show() {
-    renderer_->Retain(composed_);
     renderer_->Render(composed_);
     renderer_->Present();
+    renderer_->Retain(composed_);
     std::swap(composed_, shown_);
     mustRedraw_ = false;
 }
 
-void Window::Finish() { renderer_->Finish(); }
+void Window::Finish() {
+    renderer_->Finish();
+}
 
 void Window::SavePng(const std::string& path) {
-    renderer_->Retain(Compose());
-    renderer_->Render(composed_);
+    renderer_->Render(Compose());
     renderer_->SavePng(path);
+    renderer_->Retain(composed_);
 }
 
 void Window::CloseAll() {

@@ -16,7 +16,7 @@ namespace engine {
 namespace {
 
 constexpr int kMeasuringSize = 1024;
-constexpr int kLargestRaster = 256;
+
 constexpr int kPadding = 1;
 
 TTF_Font* Open(Font font) {
@@ -41,8 +41,9 @@ TTF_Font* Sized(Font font, int size) {
 // Few sizes, so that few glyphs are made. Small text is rasterised larger than it is drawn, which keeps it crisp
 // wherever it falls between pixels.
 int RasterSize(float emPixels) {
-    const float wanted = std::max(emPixels * (emPixels < 56 ? 1.45f : 1), 8.0f);
-    return std::min(int(std::exp2(std::ceil(3 * std::log2(wanted)) / 3)), kLargestRaster);
+    constexpr std::array kSizes{16, 20, 25, 32, 40, 50, 64, 80, 101, 128, 161, 203, 256};
+    const float wanted = emPixels * (emPixels < 56 ? 1.45f : 1);
+    return *std::lower_bound(kSizes.begin(), kSizes.end() - 1, wanted);
 }
 
 // Fills pages with glyphs, shelf by shelf.
