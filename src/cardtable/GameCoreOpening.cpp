@@ -7,8 +7,8 @@
 #include "cardtable/GameCore.h"
 #include "cardtable/LevelBuilder.h"
 #include "cardtable/LevelConfiguration.h"
-#include "cardtable/editor/LevelEditor.h"
 #include "cardtable/LevelLayouts.h"
+#include "cardtable/editor/LevelEditor.h"
 #include "challenges/ChallengeHandler.h"
 #include "engine/base/Random.h"
 #include "engine/text/Strings.h"
@@ -157,6 +157,8 @@ void GameCore::TurnFirstWasteCard() {
 
 void GameCore::FinishOpening() {
     for (Card& card : board) card.SetToStartPosition();
+    // The fullest board leaves a stock of one card, and so no draw that would bring up the end-of-stock panel.
+    if (stock.empty()) StockIsEmpty();
     gameUI->RemoveTouchBlocker();
     if (!gameUI->CardAnimationDone()) AllPopupsClosed();
 }

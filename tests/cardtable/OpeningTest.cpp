@@ -34,6 +34,15 @@ TEST_F(Opening, DealsOneWholeDeckAndLetsNoTapThroughUntilTheRaceStarts) {
     EXPECT_FALSE(Scene::Find("card shadow"));
 }
 
+TEST_F(Opening, ARaceWhoseStockIsSpentOnTheFirstWasteCardCanBeEnded) {
+    std::string board;
+    for (int stack = 0; stack < 6; ++stack) board += "Kh/Kh/Kh/Kh/Kh/Kh/Kh/Kh ";
+    Deal({.board = board + "Kh/Kh/Kh", .waste = "5h"});
+    ASSERT_EQ(Stock(), "");
+    Wait(2);
+    EXPECT_TRUE(CanPress("endLevelButton1"));
+}
+
 TEST_F(Opening, RemembersTheRaceAndKnowsARetry) {
     const struct {
         int level;

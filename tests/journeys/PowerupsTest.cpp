@@ -1,3 +1,4 @@
+#include "cardtable/powerups/PowerUpPanel.h"
 #include "engine/settings/Settings.h"
 #include "gamescreen/GameUI.h"
 #include "profile/CoinAmounts.h"
@@ -151,6 +152,17 @@ TEST_F(PowerupsTest, OneVideoALevelPaysAHorseshoeIfItIsWatchedToTheEnd) {
     EXPECT_EQ(UserData::GetNumberOfHorseShoes(2), 1);
     WaitFor("buyButton");
     EXPECT_FALSE(CanPress("viewAdButton"));
+}
+
+TEST_F(PowerupsTest, AnAbortedVideoLeavesAnotherSlotsMenuOpen) {
+    Deal({.board = "Kh Kd Ks", .waste = "9h"});
+    UserData::RemoveAllHorseshoes();
+    for (const char* control : {"powerupButton", "slot2", "viewAdButton", "systemDialog/cancelButton"}) Press(control);
+    Wait(1);
+    GameUI::InScene().powerUpPanel->BackgroundTouched();
+    Press("slot3");
+    Wait(3);
+    EXPECT_TRUE(CanPress("buyButton"));
 }
 
 TEST_F(PowerupsTest, ASprintTakesUncoveredCardsFirstAndCannotBeRewound) {

@@ -185,7 +185,8 @@ void PowerUpIconBig::VideoAborted() {
     waitForReward = After(kLateRewardSeconds, [this] {
         AdBreak::Uncover();
         AdBreak::HideSpinner();
-        CloseMenu();
+        // By now the player may be in another slot's menu.
+        if (buyMenuIsShowing) CloseMenu();
         waitingForVideoFinish = false;
     });
 }
