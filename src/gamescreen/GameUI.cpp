@@ -251,6 +251,8 @@ void GameUI::ShowGameOverPopup() {
 }
 
 void GameUI::ShowGameLostPopup() {
+    // The gallop would outlive the scene, whose timer is all that ends it.
+    StopStreakAnimation();
     touchBlocker->SetActive(false);
     gameLostPopup->Show();
 }

@@ -35,9 +35,8 @@ const Gait& GaitFor(int streak) {
 }
 
 void LoopOnly(const Gait& chosen) {
-    for (const Gait& gait : kGaits) {
-        if (&gait != &chosen) SoundManager::instance->StopSound(gait.sound);
-    }
+    // The chosen one too: after a rewind it may still be running, and would be heard twice.
+    GameUI::StopGallopingSounds();
     SoundManager::instance->LoopSound(chosen.sound);
 }
 

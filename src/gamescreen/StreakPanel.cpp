@@ -37,6 +37,8 @@ void StreakPanel::Show(int streakCount, int coins, bool doublerActive) {
     headlineText->SetText(engine::Translate("gameplay_text_xCardsInARow", "$x", std::to_string(streakCount)));
     coinsText->SetText(CoinsLine(coins, doublerActive));
 
+    // The exit of a banner that is still up would cut this one short.
+    for (Object* part : {&object(), &*sunburst}) QLTween::Stop(*part, false);
     sunburst->SetLocalScale(0);
     QLTween::ScaleIn(sunburst, 0.25f, 0, QLTween::EaseType_linear);
     QLTween::ScaleOut(sunburst, 0.25f, 3.25f, QLTween::EaseType_linear);
