@@ -1,0 +1,39 @@
+#include "gallery/Views.h"
+
+#include "gallery/Flaws.h"
+#include "scenes/kit/Kit.h"
+#include "support/GameTest.h"
+
+namespace {
+
+class ViewTest : public GameTest, public testing::WithParamInterface<gallery::View> {};
+
+// A missing sprite, sound or term is a logged error, and so fails this too.
+TEST_P(ViewTest, IsFlawlessOnEveryDisplay) {
+    for (const gallery::Display& display : gallery::kDisplays) {
+        SCOPED_TRACE(display.name);
+        options = display.OptionsFor(folder() + '/' + std::string(display.name));
+        EarlierRun([&] {
+            GetParam().Open(game());
+            EXPECT_EQ(gallery::FindFlaws(game()), std::vector<std::string>{});
+        });
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Gallery, ViewTest, testing::ValuesIn(gallery::Views().begin(), gallery::Views().end()),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(GameTest, EveryKindOfFlawIsFound) {
+    using namespace scenes;
+    Launch();
+    Object& canvas = Layer(Scene::root(), "Flawed", theme::order::kSystem);
+    Label(canvas, "long", "Far too many words", theme::Headline(40), At(0, 0, 80, 60));
+    Label(canvas, "small", "Small print", {.size = 20}, At(0, 0, 400, 60));
+    Label(canvas, "unfilled", "Day $x", theme::Body(30), At(0, 0, 400, 60));
+    Label(canvas, "key", "map_button_ok", theme::Body(30), At(0, 0, 400, 60));
+    PressArea(canvas, "outside", At(anchor::kLeft, 20, 0, 100, 100));
+    Step();
+    EXPECT_EQ(gallery::FindFlaws(game()).size(), 5u);
+}
+
+}  // namespace
