@@ -1,8 +1,13 @@
-#include "gallery/Views.h"
-
 #include "gallery/Flaws.h"
+#include "gallery/Views.h"
 #include "scenes/kit/Kit.h"
 #include "support/GameTest.h"
+
+namespace gallery {
+void PrintTo(const View& view, std::ostream* out) {
+    *out << view.name;
+}
+}  // namespace gallery
 
 namespace {
 
@@ -21,7 +26,7 @@ TEST_P(ViewTest, IsFlawlessOnEveryDisplay) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Gallery, ViewTest, testing::ValuesIn(gallery::Views().begin(), gallery::Views().end()),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         testing::PrintToStringParamName());
 
 TEST_F(GameTest, EveryKindOfFlawIsFound) {
     using namespace scenes;

@@ -44,7 +44,8 @@ std::vector<std::string> FindFlaws(drive::Driver& game) {
     }
     for (const auto& [control, point] : engine::PointerRouter::ReachableControls()) {
         const Object& object = control->object();
-        if (!object.FindInParents<ScrollView>() && SticksOut(object)) flaws.push_back(object.path() + " sticks out of the window");
+        if (!object.FindInParents<ScrollView>() && SticksOut(object))
+            flaws.push_back(object.path() + " sticks out of the window");
     }
     return flaws;
 }
