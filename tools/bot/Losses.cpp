@@ -96,7 +96,11 @@ void GarbleValues(const fs::path& file, const std::string& table, Chance& chance
 
 // The built content, linked, with a damaged copy of one level.
 void UseContentWithADamagedLevel(const fs::path& copy, Chance& chance) {
-    fs::copy(engine::Content::root(), copy, fs::copy_options::recursive | fs::copy_options::create_symlinks);
+    fs::create_directory(copy);
+    for (const fs::path& part : fs::directory_iterator(engine::Content::root())) {
+        part.filename() == "levels" ? fs::copy(part, copy / "levels", fs::copy_options::recursive)
+                                    : fs::create_symlink(part, copy / part.filename());
+    }
     GarbleFile(copy / "levels/main/002.json", chance);
     engine::Content::SetRoot(copy);
 }
