@@ -12,7 +12,6 @@
 #include "map/StartScreen.h"
 #include "platform/Device.h"
 #include "platform/desktop/Desktop.h"
-#include "platform/desktop/DesktopStore.h"
 #include "scenes/Scenes.h"
 #include "scenes/system/System.h"
 
@@ -39,7 +38,6 @@ Application::Application(Options options) : options_(std::move(options)) {
     platform::InstallDesktop({options_.dataDir, options_.cloudDir, options_.platform, options_.offline,
                               options_.developer, options_.now.has_value()});
     scenes::InstallSystemScreens();
-    platform::Store::installed = std::make_shared<platform::DesktopStore>();
     scenes::RegisterScenes();
 }
 

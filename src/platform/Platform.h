@@ -17,6 +17,7 @@ class GameServices;
 class Http;
 class Notifications;
 class SocialNetwork;
+class Store;
 
 struct Services {
     std::shared_ptr<Device> device;
@@ -30,6 +31,7 @@ struct Services {
     std::shared_ptr<GameServices> gameServices;
     std::shared_ptr<Notifications> notifications;
     std::shared_ptr<SocialNetwork> social;
+    std::shared_ptr<Store> store;
 };
 
 Services& Installed();
@@ -66,6 +68,9 @@ inline Notifications& notifications() {
 }
 inline SocialNetwork& social() {
     return *Installed().social;
+}
+inline Store& store() {
+    return *Installed().store;
 }
 
 }  // namespace platform

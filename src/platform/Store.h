@@ -1,10 +1,10 @@
 #pragma once
 
-#include <memory>
 #include <optional>
 #include <string>
 
 #include "engine/base/Event.h"
+#include "platform/Platform.h"
 
 namespace platform {
 
@@ -22,8 +22,6 @@ struct StoreEvent {
 // and after that onPurchaseEnded. A deferred purchase that is approved later is reported like a new one.
 class Store {
 public:
-    static inline std::shared_ptr<Store> installed;
-
     virtual ~Store() = default;
 
     // Answered by onReady or onStartUpFailed. May be called again after a failure.
@@ -43,9 +41,5 @@ public:
     engine::Event<const std::string&> onOutsidePurchaseBegan, onOutsidePurchaseSucceeded, onOutsidePurchaseEnded;
     engine::Event<const std::string&> onPlansRequested;
 };
-
-inline Store& store() {
-    return *Store::installed;
-}
 
 }  // namespace platform

@@ -10,6 +10,7 @@
 #include "meta/store/CoinShop.h"
 #include "meta/store/GiftReminderPopup.h"
 #include "meta/store/GlobalStoreHandler.h"
+#include "platform/desktop/Desktop.h"
 #include "platform/desktop/DesktopStore.h"
 #include "profile/PlayerPrefsKeys.h"
 #include "profile/UserData.h"
@@ -27,7 +28,7 @@ class StoreTest : public MapTest {
 protected:
     platform::DesktopStore& store() {
         Prepare();
-        return dynamic_cast<platform::DesktopStore&>(platform::store());
+        return platform::StandIn<platform::DesktopStore>(platform::store());
     }
     static GlobalStoreHandler& router() { return GlobalStoreHandler::instance; }
     static bool Busy() { return router().loader->activeSelf(); }

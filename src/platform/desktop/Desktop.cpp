@@ -2,6 +2,7 @@
 
 #include "platform/desktop/CurlHttp.h"
 #include "platform/desktop/DesktopDevice.h"
+#include "platform/desktop/DesktopStore.h"
 #include "platform/desktop/DeviceStore.h"
 #include "platform/desktop/LocalAds.h"
 #include "platform/desktop/LocalAnalytics.h"
@@ -15,10 +16,10 @@
 namespace platform {
 
 void InstallDesktop(const DesktopOptions& options) {
-    const auto store = std::make_shared<DeviceStore>(options.dataDir);
+    const auto deviceStore = std::make_shared<DeviceStore>(options.dataDir);
     const auto eventLog = std::make_shared<EventLog>(options.dataDir);
     Services& services = Installed();
-    services.device = std::make_shared<DesktopDevice>(options, store);
+    services.device = std::make_shared<DesktopDevice>(options, deviceStore);
     services.http = std::make_shared<CurlHttp>();
     services.ads = std::make_shared<LocalAds>();
     services.analytics = std::make_shared<LocalAnalytics>(eventLog);
@@ -26,9 +27,10 @@ void InstallDesktop(const DesktopOptions& options) {
     services.appleSignIn = std::make_shared<LocalAppleSignIn>();
     services.cloud = std::make_shared<LocalCloud>(options.cloudDir);
     services.expansionFiles = std::make_shared<LocalExpansionFiles>();
-    services.gameServices = std::make_shared<LocalGameServices>(store);
-    services.notifications = std::make_shared<LocalNotifications>(store);
-    services.social = std::make_shared<LocalSocialNetwork>(store);
+    services.gameServices = std::make_shared<LocalGameServices>(deviceStore);
+    services.notifications = std::make_shared<LocalNotifications>(deviceStore);
+    services.social = std::make_shared<LocalSocialNetwork>(deviceStore);
+    services.store = std::make_shared<DesktopStore>();
 }
 
 }  // namespace platform
