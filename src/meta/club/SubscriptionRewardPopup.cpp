@@ -11,6 +11,7 @@
 #include "meta/store/CoinShop.h"
 #include "meta/store/GlobalStoreHandler.h"
 #include "profile/PlayerPrefsKeys.h"
+#include "profile/StoredCounts.h"
 #include "profile/UserData.h"
 #include "toolkit/ClockFormat.h"
 #include "toolkit/CountdownHelper.h"
@@ -35,10 +36,6 @@ bool TakeClaim(std::string_view key, int wait) {
     PlayButtonSound();
     SoundManager::instance->PlaySound(SoundManager::snd_purchaseCompleted);
     return true;
-}
-
-void Increase(std::string_view key, int amount) {
-    Settings::SetInt(key, Settings::GetInt(key) + amount);
 }
 
 void Announce(RewardAnimation& label, int amount) {
@@ -89,8 +86,8 @@ void SubscriptionRewardPopup::DailyClaimButtonPressed() {
 
 void SubscriptionRewardPopup::WeeklyClaimButtonPressed() {
     if (!TakeClaim(PlayerPrefsKeys::SubscriptionWeeklyLastClaimed, weeklyClaimDuration)) return;
-    Increase(PlayerPrefsKeys::PurchasedRewinds, kWeeklyRewinds);
-    Increase(PlayerPrefsKeys::PurchasedMoreCards, kWeeklyMoreCards);
+    AddToStoredCount(PlayerPrefsKeys::PurchasedRewinds, kWeeklyRewinds);
+    AddToStoredCount(PlayerPrefsKeys::PurchasedMoreCards, kWeeklyMoreCards);
     UserData::AddWildCards(kWeeklyWildCards);
     UserData::AddSprints(kWeeklySprints);
     Announce(rewardAnimationRewind, kWeeklyRewinds);

@@ -17,6 +17,7 @@
 #include "meta/login/LoginRewardDay.h"
 #include "profile/Achievements.h"
 #include "profile/PlayerPrefsKeys.h"
+#include "profile/StoredCounts.h"
 #include "profile/UserData.h"
 #include "toolkit/CanvasSpace.h"
 #include "toolkit/PopupMotion.h"
@@ -156,7 +157,7 @@ void LoginRewardPopup::ClaimButtonPressed() {
 
     const int day = Progress() < kDays ? Progress() + 1 : 1;
     Settings::SetInt(PlayerPrefsKeys::DailyRewardProgress, day);
-    Settings::SetInt(PlayerPrefsKeys::DayStreakCurrent, Settings::GetInt(PlayerPrefsKeys::DayStreakCurrent) + 1);
+    AddToStoredCount(PlayerPrefsKeys::DayStreakCurrent, 1);
     UpdateBestStreak();
 
     PlayButtonSound();
@@ -204,7 +205,7 @@ void LoginRewardPopup::PayCoins(int day, int coins) {
 
 void LoginRewardPopup::PayItems(int day, std::string_view key, int count) {
     SoundManager::instance->PlaySound(SoundManager::snd_purchaseCompleted);
-    Settings::SetInt(key, Settings::GetInt(key) + count);
+    AddToStoredCount(key, count);
     Object& label = rewardDays.at(day - 1)->object().Child("RewardObjectAnimation");
     label.SetActive(true);
     label.Get<RewardAnimation>().AnimateReward("+ " + std::to_string(count));

@@ -18,6 +18,7 @@
 #include "platform/Device.h"
 #include "profile/DateParser.h"
 #include "profile/PlayerPrefsKeys.h"
+#include "profile/StoredCounts.h"
 #include "profile/UserData.h"
 #include "toolkit/CanvasSpace.h"
 #include "toolkit/ColorTool.h"
@@ -49,7 +50,7 @@ int RewardOf(int day) {
 void Credit(int day) {
     if (day != kRewindDay && day != kMoreCardsDay) return UserData::AddCoins(RewardOf(day), true);
     const Keys::Key stock = day == kRewindDay ? Keys::PurchasedRewinds : Keys::PurchasedMoreCards;
-    Settings::SetInt(stock, Settings::GetInt(stock) + RewardOf(day));
+    AddToStoredCount(stock, RewardOf(day));
 }
 
 }  // namespace
