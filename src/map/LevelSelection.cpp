@@ -198,7 +198,7 @@ void LevelSelection::Start() {
 void LevelSelection::Update() {
     if (isLoadingLevel) {
         FadeMusic();
-    } else if (Input::backWentDown() && !IsPopupOpen()) {
+    } else if (Input::backWentDown() && !IsBeingLeft() && !IsPopupOpen()) {
         LoadTitleScreen();
     }
     RefreshOfferButtons();

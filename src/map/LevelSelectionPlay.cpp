@@ -39,7 +39,7 @@ void LevelSelection::BlockTouches(float seconds) {
 
 Sequence LevelSelection::RemoveTouchBlocker(float delay) {
     co_await Seconds(delay);
-    if (tutorialsOnTheirWay == 0) touchBlocker->SetActive(false);
+    if (tutorialsOnTheirWay == 0 && !IsBeingLeft()) touchBlocker->SetActive(false);
 }
 
 void LevelSelection::OpenChallengePopup(int level) {

@@ -113,6 +113,14 @@ TEST_F(MapScreen, TheMarkerCanBeFoundAndFetchedFromAnotherMapPart) {
     EXPECT_EQ(MarkerLevel(), 179);
 }
 
+TEST_F(MapScreen, TheBackKeyDoesNotDivertASwitchOfMapParts) {
+    OpenMapAt(182);
+    Press("previousMapPartButton");
+    Back();
+    Wait(2);
+    EXPECT_EQ(Scene::activeName(), "LevelSelection_Map_Part1");
+}
+
 TEST_F(MapScreen, TheSelectedLevelAlwaysHasADot) {
     OpenMapAt(613, 3);
     // The first challenge ever, won on the last level.
