@@ -45,6 +45,13 @@ void AndroidPreStartScreen::Start() {
     Scene::Load(StartScreen::kSceneName);
 }
 
+void StartScreen::Restart() {
+    SoundManager::instance->StopAllSounds();
+    // Or the screen would count on the map's music, and neither it nor the next map would have any.
+    fromLevelSelection = false;
+    Scene::Load(kSceneName);
+}
+
 void StartScreen::OnCreate() {
     platform::ads().ValidateIntegration();
     StartAttribution();

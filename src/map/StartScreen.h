@@ -26,6 +26,9 @@ public:
     Ref<Object> facebookSyncHolder;  // with the child "FacebookButton"
     Ref<Object> facebookTextbubble, appleLoginButton;
 
+    // Cuts to the title screen from anywhere, as at the start of a run: for when the profile has been replaced.
+    static void Restart();
+
     void UpdateSoundSettings();
     void PlayerDataLoaded();
     void StartButtonPressed();

@@ -1,8 +1,11 @@
+#include "engine/audio/AudioSource.h"
+#include "map/StartScreen.h"
 #include "platform/desktop/DesktopDevice.h"
 #include "profile/PlayerPrefsKeys.h"
 #include "profile/UserData.h"
 #include "services/ObbAndPermissionCheck.h"
 #include "support/MapTest.h"
+#include "toolkit/sound/SoundManager.h"
 
 namespace {
 
@@ -19,6 +22,15 @@ TEST_F(TitleScreen, StartLeadsToTheMapOfTheSelectedLevel) {
         EXPECT_NE(MarkerLevel(), 0) << level;
         Back();
     }
+}
+
+TEST_F(TitleScreen, ARestartBringsTheMusicBackAlsoAfterAReturnFromTheMap) {
+    OpenMap();
+    Back();
+    OpenMap();
+    StartScreen::Restart();
+    OpenMap();
+    EXPECT_TRUE(Scene::Get(SoundManager::snd_menu_music).Get<engine::AudioSource>().isPlaying());
 }
 
 TEST_F(TitleScreen, WaitsForThePlayersDataAndTheExpansionFile) {

@@ -42,15 +42,10 @@ void ForgetRaceNews() {
     LevelSelection::oldStarAmount = LevelSelection::kNone;
 }
 
-void GoToTitleScreen() {
-    SoundManager::instance->StopAllSounds();
-    Scene::Load(StartScreen::kSceneName);
-}
-
 void ShortRestart() {
     UserData::SavePlayerProgress();
     UserData::LoadPlayerProgress();
-    GoToTitleScreen();
+    StartScreen::Restart();
 }
 
 void RestartLoginReward() {
@@ -134,7 +129,7 @@ void OptionsPopup::LoadLevelData(int targetLevel) {
     UserData::LoadPlayerProgress();
     UserData::SavePlayerProgress();
     ForgetRaceNews();
-    GoToTitleScreen();
+    StartScreen::Restart();
 }
 
 void OptionsPopup::AddDebugCoins() {
@@ -164,7 +159,7 @@ void OptionsPopup::ResetProgress() {
     UserData::Init();
     UserData::LoadPlayerProgress();
     LevelSelection::ResetHandOver();
-    GoToTitleScreen();
+    StartScreen::Restart();
 }
 
 void OptionsPopup::ResetChallengesButtonPressed() {

@@ -4,6 +4,7 @@
 
 #include "engine/text/Strings.h"
 #include "engine/time/Clock.h"
+#include "map/StartScreen.h"
 #include "meta/store/GlobalStoreHandler.h"
 #include "profile/DateParser.h"
 #include "profile/PlayerPrefsKeys.h"
@@ -11,7 +12,6 @@
 #include "profile/cloud/CloudFormat.h"
 #include "profile/cloud/PlayFabHandler.h"
 #include "profile/cloud/SaveGameConflictPopup.h"
-#include "toolkit/sound/SoundManager.h"
 
 namespace {
 
@@ -121,8 +121,7 @@ void PlayFabHandler::OverwriteLocalDataToResolveConflict(const Cloud::Data& resu
     // They outlive the scene, and would go on showing the replaced save's balance and offers.
     if (GlobalStoreHandler::instance) GlobalStoreHandler::instance->HideAllScreens();
     LoadCloudDataIntoLocalData(result);
-    SoundManager::instance->StopAllSounds();
-    Scene::Load("StartScreen");
+    StartScreen::Restart();
 }
 
 void PlayFabHandler::LoadCloudDataIntoLocalData(const Cloud::Data& result) {
