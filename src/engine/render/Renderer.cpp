@@ -5,6 +5,7 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
+#include <malloc.h>
 
 #include "engine/base/Content.h"
 #include "engine/base/Log.h"
@@ -22,7 +23,8 @@ using Surface = std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)>;
 
 constexpr Uint32 kFormat = SDL_PIXELFORMAT_RGBA32;
 constexpr int kHighestScreenFor1x = 1300;
-constexpr double kKeepPageSeconds = 20, kKeepPaintingSeconds = 1;
+constexpr int kOwnMappingBytes = 256 * 1024;
+constexpr double kKeepLongSeconds = 20, kKeepShortSeconds = 1;
 
 SDL_BlendMode ToSdl(Blend blend) {
     const auto compose = [](SDL_BlendFactor source, SDL_BlendFactor target, SDL_BlendFactor targetAlpha) {
@@ -52,6 +54,8 @@ Renderer::Renderer(SDL_Window* window, bool vsync)
                     SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE | (vsync ? SDL_RENDERER_PRESENTVSYNC : 0)),
                 SDL_DestroyRenderer) {
     if (!renderer_) throw std::runtime_error(std::string("cannot draw with OpenGL: ") + SDL_GetError());
+    // Left to adapt, the C library soon keeps blocks the size of a texture in its heap and never gives them back.
+    mallopt(M_MMAP_THRESHOLD, kOwnMappingBytes);
 }
 
 void Renderer::Render(const DrawList& list) {
@@ -104,20 +108,23 @@ void Renderer::Submit(const DrawList& list) {
 void Renderer::Retain(const DrawList& list) {
     const double now = Time::unscaledTime();
     for (const DrawList::Batch& batch : list.batches()) {
-        if (const auto found = textures_.find(batch.textureID); found != textures_.end()) found->second.lastUsed = now;
+        const auto found = textures_.find(batch.textureID);
+        if (found == textures_.end()) continue;
+        found->second.lastUsed = now;
+        found->second.worthKeeping = !dynamic_cast<const Painting*>(batch.state.texture);
     }
     // What the first frame of a new scene does not use belonged to the old one.
     const bool sceneChanged = std::exchange(sceneLoads_, Scene::loadCount()) != Scene::loadCount();
     std::erase_if(textures_, [&](const auto& entry) {
-        return now - entry.second.lastUsed > (sceneChanged ? 0 : entry.second.keepSeconds);
+        const double keepSeconds = entry.second.worthKeeping ? kKeepLongSeconds : kKeepShortSeconds;
+        return now - entry.second.lastUsed > (sceneChanged ? 0 : keepSeconds);
     });
 }
 
 Renderer::Texture Renderer::Make(const TextureSource& source) {
-    if (const auto* page = dynamic_cast<const AtlasPage*>(&source)) return {Load(*page), 0, kKeepPageSeconds};
-    if (const auto* painting = dynamic_cast<const Painting*>(&source))
-        return {Paint(*painting), 0, kKeepPaintingSeconds};
-    return {Create(SDL_TEXTUREACCESS_STATIC, {GlyphPage::kSide, GlyphPage::kSide}), 0, kKeepPageSeconds};
+    if (const auto* page = dynamic_cast<const AtlasPage*>(&source)) return {Load(*page)};
+    if (const auto* painting = dynamic_cast<const Painting*>(&source)) return {Paint(*painting)};
+    return {Create(SDL_TEXTUREACCESS_STATIC, {GlyphPage::kSide, GlyphPage::kSide})};
 }
 
 Renderer::TexturePointer Renderer::Create(int access, Vec2 size) {

@@ -39,7 +39,8 @@ private:
     struct Texture {
         TexturePointer pointer;
         double lastUsed = 0;
-        double keepSeconds = 0;
+        bool worthKeeping = false;  // A page that has been on screen, not one that only served a painting.
+
         std::size_t glyphsUploaded = 0;
     };
 
