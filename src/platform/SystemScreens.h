@@ -32,6 +32,7 @@ struct SystemScreens {
         struct Row {
             std::string picture, title, detail, value;
             bool achieved = true;
+            float progress = 0;  // from 0 to 1, while it is not achieved
         };
 
         std::string title;

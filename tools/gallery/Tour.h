@@ -35,6 +35,8 @@ public:
     void RaceAt(int level, int coins = 24'350);
     // Plays that many board cards in a row, changing their ranks to fit.
     void PlayRun(int cards);
+    // Eights on the board, and kings on both piles.
+    void LeaveNoMove();
     void UseUpTheStock();
     // Both return when the race's last popup opens.
     void Win();

@@ -4,8 +4,10 @@
 #include "engine/scene/Camera.h"
 #include "gallery/Tour.h"
 #include "gamescreen/GameUI.h"
+#include "gamescreen/popups/GameOverPopup.h"
 #include "map/LevelSelection.h"
 #include "map/SponsorshipHandler.h"
+#include "map/TrackNameHolder.h"
 #include "meta/login/DailyRewardHandler.h"
 #include "meta/options/RateUsPopup.h"
 #include "meta/store/GiftReminderPopup.h"
@@ -24,6 +26,7 @@ using Keys = PlayerPrefsKeys;
 
 constexpr int kRich = Tour::kRichBalance;
 constexpr int kChallengeLevel = 24;
+const TimeSpan kUntilSaturday = TimeSpan::FromDays(5);
 
 LevelSelection& MapAt(Tour& t, int level, int coins = 24'350) {
     t.MapAt(level, coins);
@@ -116,6 +119,7 @@ void HallOfFame(Tour& t) {
     t.Wait(2);
     if (t.game.FindControl("systemDialog/acceptButton")) t.Press("systemDialog/acceptButton");
     t.WaitFor("hallOfFamePopup/closeButton");
+    UserData::CheckForReachedAchievements();
 }
 
 void Consent(Tour& t) {
@@ -138,6 +142,7 @@ const View kViews[]{
     {"map_2", [](Tour& t) { t.MapAt(205); }},
     {"map_3", [](Tour& t) { t.MapAt(440); }},
     {"map_4", [](Tour& t) { t.MapAt(610, kRich); }},
+    {"map_track_banner", [](Tour& t) { MapAt(t, 100).trackNameHolder->Show(); }},
     {"map_bonus", [](Tour& t) { BonusMap(t, 40); }},
     {"map_tutorial_bonus_map", [](Tour& t) { BonusMap(t, 0); }},
     {"map_tutorial_icons", [](Tour& t) { MapAt(t, 5).ShowIconTutorial(); }},
@@ -164,20 +169,21 @@ const View kViews[]{
     {"race_tutorial_horseshoe_choice", [](Tour& t) { RaceAt(t, 2).ShowTutorialPowerups(); t.Press("powerupButton"); }},
     {"race_tutorial_rewind", [](Tour& t) { auto& ui = RaceAt(t, 2); t.PlayRun(1); ui.ShowTutorialRewind(); }},
     {"race_tutorial_login_reward", [](Tour& t) { RaceAt(t, 3).ShowTutorialDailyReward(); }},
-    {"race_tutorial_more_cards", [](Tour& t) { RaceWithTutorial(t, 4, Keys::TutorialExtraCardsDone); t.UseUpTheStock(); }},
+    {"race_tutorial_more_cards", [](Tour& t) { RaceWithTutorial(t, 4, Keys::TutorialExtraCardsDone); t.LeaveNoMove(); t.UseUpTheStock(); }},
+    {"race_tutorial_sprint", [](Tour& t) { auto& ui = RaceAt(t, 4); t.LeaveNoMove(); t.UseUpTheStock(); ui.CheckSprintTutorial(); }},
 
     {"popup_pause", [](Tour& t) { PressInRace(t, "menuButton"); }},
     {"popup_quit", [](Tour& t) { t.RaceAt(8); t.PlayRun(1); t.Press("menuButton quitButton"); }},
     {"popup_lost", [](Tour& t) { t.RaceAt(8); t.Lose(); }},
     {"popup_result", [](Tour& t) { Result(t, 8); }},
-    {"popup_result_first", [](Tour& t) { RaceWithTutorial(t, 1, Keys::TutorialGameOverDone); t.Win(); t.Wait(6); }},
+    {"popup_result_tutorial", [](Tour& t) { Result(t, 1); GameUI::InScene().gameOverPopup->ShowTutorial(); }},
     {"popup_result_final", [](Tour& t) { Result(t, 18); }},
     {"popup_purse", [](Tour& t) { Result(t, 18); t.Press("purseButton"); }},
     {"popup_sponsor", [](Tour& t) { Result(t, 18); t.Press("purseButton"); t.WaitFor("gotItButton"); }},
     {"popup_refill", [](Tour& t) { Refill(t, {2, 4, 5, 8, 9}); }},
     {"popup_refill_on", [](Tour& t) { Refill(t, {3, 7}); t.Press("refillOffButton"); }},
     {"popup_challenge", [](Tour& t) { t.MapAt(30); LevelSelection::instance->OpenChallengePopup(kChallengeLevel); }},
-    {"popup_challenge_won", [](Tour& t) { ChallengeRace(t); t.PlayRun(1); GameUI::InScene().ShowChallengePopup(true, true); }},
+    {"popup_challenge_won", [](Tour& t) { ChallengeRace(t); t.PlayRun(1); UserData::ChallengeFinished(kChallengeLevel); GameUI::InScene().ShowChallengePopup(true, true); }},
     {"popup_gift", [](Tour& t) { auto& ui = RaceAt(t, 8); ui.giftReminderPopup->Show(ui); }},
 
     {"reward_login", [](Tour& t) { LoginReward(t, 3, 2); }},
@@ -193,7 +199,7 @@ const View kViews[]{
     {"shop_sprints", [](Tour& t) { Store(t).ShowMainShop(nullptr, false, false, true); }},
     {"shop_starter_pack", [](Tour& t) { PressOnMap(t, "starterPackButton"); }},
     {"shop_holiday_pack", [](Tour& t) { Store(t).ShowHolidayPackPopup(nullptr); }},
-    {"shop_weekend_pack", [](Tour& t) { Store(t).ShowWeekendPackPopup(nullptr); }},
+    {"shop_weekend_pack", [](Tour& t) { t.game.clock().Advance(kUntilSaturday); PressOnMap(t, "weekendPackButton"); }},
     {"club_plans", [](Tour& t) { Store(t).ShowSubscriptionPopup(); }},
     {"club_teaser", [](Tour& t) { Store(t).ShowSubscriptionPromoPopup(); }},
     {"club_rewards", [](Tour& t) { Store(t).ShowSubscriptionRewardsPopup(); t.Press("dailyClaimButton"); t.Wait(3); }},

@@ -94,8 +94,9 @@ void LocalGameServices::ShowAchievements() {
         const double percent = Best(record.at("id"));
         const bool achieved = percent >= kComplete;
         const std::string value = achieved ? Translate("system_achieved") : std::to_string(int(percent)) + '%';
-        list.rows.push_back(RowFor(record.at("id"), achieved ? "items/achievement" : "items/lock", value));
+        list.rows.push_back(RowFor(record.at("id"), "items/achievement", value));
         list.rows.back().achieved = achieved;
+        list.rows.back().progress = float(percent / kComplete);
     }
     std::ranges::stable_partition(list.rows, &SystemScreens::List::Row::achieved);
     SystemScreens::showList(list);

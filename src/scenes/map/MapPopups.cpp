@@ -92,7 +92,7 @@ SponsorshipPopup& AddSponsorshipPopup(Object& canvas, LevelSelection& selection)
     RoundButton(content, "closeButton", "icons/close", Tone::Red, At(560, 280, 100, 100))
         .onClick.Add(&popup, &SponsorshipPopup::ComeBackLaterButtonPressed);
 
-    const Place button = At(0, -322, 480, 120);
+    const Place button = At(0, -370, 480, 120);
     Button& claim = TextButton(content, "claimButton", Translate("sponsorship_button_claim"), Tone::Green, button);
     claim.onClick.Add(&popup, &SponsorshipPopup::ClaimButtonPressed);
     popup.claimButton = claim.object();
@@ -104,7 +104,7 @@ SponsorshipPopup& AddSponsorshipPopup(Object& canvas, LevelSelection& selection)
         TextButton(content, "comebackLaterButton", Translate("sponsorship_button_later"), Tone::Cream, button);
     later.onClick.Add(&popup, &SponsorshipPopup::ComeBackLaterButtonPressed);
     popup.comebackLaterButton = later.object();
-    Label(content, "hint", Translate("sponsorship_text_hint"), Outlined(Body(32, kCream)), At(0, -424, 1200, 50));
+    Label(content, "hint", Translate("sponsorship_text_hint"), Outlined(Body(32, kCream)), At(0, -274, 1200, 50));
     return popup;
 }
 

@@ -7,6 +7,7 @@
 #include "scenes/effects/Effects.h"
 #include "scenes/meta/Meta.h"
 #include "scenes/meta/Pieces.h"
+#include "scenes/popups/PopupParts.h"
 
 namespace scenes::meta {
 
@@ -63,7 +64,7 @@ Plan AddPlan(Object& parent, const std::string& name, std::string_view productID
 SubscriptionRewardPopup& AddClubRewards(Object& canvas) {
     Object& root = PopupRoot(canvas, "subscriptionRewardPopup");
     auto& popup = root.Add<Rewards>();
-    const PopupFrame frame = Popup(root, Translate("club_text_rewardsHeadline"), {1340, 880});
+    const PopupFrame frame = popups::Frame(root, Translate("club_text_rewardsHeadline"), {1340, 880});
     popup.fader = frame.backdrop;
     popup.contentHolder = frame.content;
     popup.closeButton = frame.closeButton;
@@ -84,7 +85,7 @@ SubscriptionRewardPopup& AddClubRewards(Object& canvas) {
 
     const Claim weekly = AddClaim(frame.content, "weekly", 230, 780);
     const auto addItem = [&](const Item& item, std::string labelName, float x, float y) -> RewardAnimation& {
-        ItemTile(weekly.card, item, At(x, y, 348, 120));
+        ItemTile(weekly.card, item, At(x, y, 352, 116));
         return AddRewardLabel(weekly.card, std::move(labelName), At(x + 60, y));
     };
     popup.rewardAnimationRewind = addItem(Rewinds(Rewards::kWeeklyRewinds), "rewardAnimationRewind", -180, 108);
@@ -102,7 +103,7 @@ SubscriptionRewardPopup& AddClubRewards(Object& canvas) {
 Subscription& AddClubPlans(Object& canvas) {
     Object& root = PopupRoot(canvas, "subscriptionPopup");
     auto& popup = root.Add<Subscription>();
-    const PopupFrame frame = Popup(root, Translate("club_text_name"), {1340, 940});
+    const PopupFrame frame = popups::Frame(root, Translate("club_text_name"), {1340, 940});
     popup.fader = frame.backdrop;
     popup.contentHolder = frame.content;
     popup.closeButton = frame.closeButton;
@@ -141,13 +142,13 @@ Subscription& AddClubPlans(Object& canvas) {
 SubscriptionPromoPopup& AddClubTeaser(Object& canvas, GlobalStoreHandler& router) {
     Object& root = PopupRoot(canvas, "subscriptionPromoPopup");
     auto& popup = root.Add<SubscriptionPromoPopup>();
-    const PopupFrame frame = Popup(root, Translate("club_text_name"), {880, 800});
+    const PopupFrame frame = popups::Frame(root, Translate("club_text_name"), {900, 820});
     popup.fader = frame.backdrop;
     popup.contentHolder = frame.content;
     frame.closeButton.onClick.Add(&popup, &SubscriptionPromoPopup::CloseButtonPressed);
-    AddCrest(frame.content, 0, 130, 310);
-    RichLabel(frame.content, "benefits", Translate("club_text_benefits"), Body(36), At(0, -120, 720, 150));
-    TextButton(frame.content, "joinButton", Translate("club_button_join"), Tone::Green, At(0, -280, 420, 112))
+    popups::Showcase(frame.content, "prizes/club_crest", At(0, 130, 790, 380));
+    RichLabel(frame.content, "benefits", Translate("club_text_benefits"), Body(40), At(0, -146, 720, 130));
+    TextButton(frame.content, "joinButton", Translate("club_button_join"), Tone::Green, At(0, -294, 420, 116))
         .onClick.Add(&router, &GlobalStoreHandler::ShowSubscriptionPopup);
     return popup;
 }

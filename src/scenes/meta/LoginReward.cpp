@@ -7,6 +7,7 @@
 #include "scenes/effects/Effects.h"
 #include "scenes/meta/Meta.h"
 #include "scenes/meta/Pieces.h"
+#include "scenes/popups/PopupParts.h"
 
 namespace scenes {
 
@@ -75,16 +76,16 @@ struct LevelPanel {
 
 LevelPanel AddLevelPanel(Object& parent, std::string name, const Place& place, int levelsAhead) {
     Object& panel = Panel(parent, std::move(name), "ui/panel_green", place).object();
-    Picture(panel, "glow", "ui/glow", At(-130, 0, 290, 290));
+    Picture(panel, "glow", "ui/glow", At(-130, 0, 300, 300)).color = Color::Hex(0x6fd08a);
     Object& sunburst = Group(panel, "sunburst", At(-130, 0));
     Sunburst(sunburst, "rays", At(0, 0, 440, 440));
     sunburst.SetActive(false);
     return {panel,
             sunburst,
             AddHorse(panel, levelsAhead),
-            Label(panel, "caption", Translate("dailyBonus_text_next"), Body(28, kCream), At(150, 88, 230, 40)),
-            Label(panel, "level", "", Headline(54, kGold), At(150, 28, 230, 72)),
-            RichLabel(panel, "bonus", "", Body(32, kCream), At(150, -58, 230, 92))};
+            Label(panel, "caption", Translate("dailyBonus_text_next"), Body(28, kCream), At(142, 88, 220, 40)),
+            Label(panel, "level", "", Headline(54, kGold), At(142, 28, 210, 72)),
+            RichLabel(panel, "bonus", "", Body(32, kCream), At(142, -58, 220, 92))};
 }
 
 void AddLevelPanels(LoginRewardPopup& popup, Object& content) {
@@ -150,7 +151,7 @@ void AddFireworks(LoginRewardPopup& popup) {
 
 void AddInfo(LoginRewardPopup& popup) {
     popup.infoPopup = meta::PopupRoot(popup.object(), "infoPopup");
-    const PopupFrame frame = Popup(popup.infoPopup, Translate("dailyBonus_info_headline"), {1040, 640});
+    const PopupFrame frame = popups::Frame(popup.infoPopup, Translate("dailyBonus_info_headline"), {1040, 640});
     popup.infoPopupFader = frame.backdrop;
     popup.infoPopupContent = frame.content;
     frame.closeButton.onClick.Add(&popup, &LoginRewardPopup::CloseInfoButtenPressed);
@@ -171,7 +172,7 @@ void AddInfo(LoginRewardPopup& popup) {
 LoginRewardPopup& AddLoginRewardPopup(Object& canvas) {
     Object& root = meta::PopupRoot(canvas, "LoginRewardPopup");
     auto& popup = root.Add<LoginRewardPopup>();
-    const PopupFrame frame = Popup(root, Translate("dailyBonus_text_headline"), {1390, 960});
+    const PopupFrame frame = popups::Frame(root, Translate("dailyBonus_text_headline"), {1390, 960});
     popup.fader = frame.backdrop;
     popup.contentHolder = frame.content;
     popup.closeButton = frame.closeButton;

@@ -14,6 +14,7 @@
 #include "profile/cloud/FacebookFriendInvite.h"
 #include "scenes/effects/Effects.h"
 #include "scenes/meta/Pieces.h"
+#include "scenes/popups/PopupParts.h"
 
 namespace scenes::meta {
 
@@ -45,7 +46,7 @@ public:
     ShopBuilder(CoinShop& shop, GlobalStoreHandler& router) : shop(shop), router(router) {}
 
     void Build() {
-        shop.fader = Dimmer(shop.object(), "fader");
+        shop.fader = popups::SolidDimmer(shop.object(), "fader");
         // The panel runs off the bottom of the screen, so that the list can too.
         Object& panel = Panel(shop.object(), "panel", "ui/panel_green", At(0, -52, 1424, 1140)).object();
         AddList(Group(shop.object(), "list", At(0, -kHeaderHeight / 2, kWidth + 40, Canvas::kHeight - kHeaderHeight)));
@@ -153,7 +154,7 @@ private:
 
     void AddBadge(Object& tile, std::string_view term) {
         using Property = engine::Animation::Property;
-        Object& badge = Panel(tile, "badge", "ui/tag", At(anchor::kTop, 0, 12, 176, 44)).object();
+        Object& badge = Panel(tile, "badge", "ui/tag", At(anchor::kTop, 0, 14, 176, 44)).object();
         Label(badge, "Text", Translate(term), Headline(26, kCream), Fill(8, 2));
         shop.animations.at(badges++) = badge.Add<Animator>().Define(
             "GlowAnim", {.duration = 0.8f,
@@ -175,7 +176,7 @@ private:
             const Place place =
                 At(anchor::kBottom, (i - 2.5f) * kPitch, section.tileHeight / 2, kPitch - kGap, section.tileHeight);
             Object& tile = Panel(block, product, popular || bestValue ? "ui/tile_gold" : "ui/tile", place).object();
-            Picture(tile, "picture", "shop/" + product, At(0, 26, 200, section.tileHeight - 146));
+            Picture(tile, "picture", "shop/" + product, At(0, 22, 196, section.tileHeight - 156));
             Label(tile, "amount", engine::FormatNumber(ItemsOf(product).at(0).count), Headline(38, kGreen),
                   At(anchor::kTop, 0, -38, 190, 52));
             Object& buy = AddBuyButton(tile, id, At(anchor::kBottom, 0, 58, 188, kSmallestTarget));
@@ -188,7 +189,7 @@ private:
 
     static Object& OfferRow(Object& list, const std::string& product, std::string_view picture) {
         Object& row = Panel(list, product, "ui/tile", At(0, 0, kWidth, 130)).object();
-        Picture(row, "picture", picture, At(anchor::kLeft, 100, 6, 160, 128));
+        Picture(row, "picture", picture, At(anchor::kLeft, 104, 8, 150, 116));
         Label(row, "title", Translate("shop_text_" + product), Headline(36, kRed, Align::Left),
               At(anchor::kLeft, 330, 3, 270, 60));
         return row;
@@ -201,7 +202,7 @@ private:
         Object& well = Panel(row, "contents", "ui/inset", At(125, 3, 636, 92)).object();
         float left = 14;
         for (const Item& item : ItemsOf(product)) {
-            const float width = item.count >= 1000 ? 158 : 64;
+            const float width = item.count >= 1000 ? 150 : 62;
             Picture(well, "icon", item.sprite, At(anchor::kLeft, left + 30, 0, 60, 60));
             Label(well, "count", engine::FormatNumber(item.count), Headline(34, kInk, Align::Left),
                   At(anchor::kLeft, left + 68 + width / 2, 0, width, 50));
@@ -219,7 +220,8 @@ private:
     void AddMoreOffers(Object& list) {
         Object& holder = Group(list, "moreOffersButtonHolder", At(0, 0, kWidth, 96));
         shop.moreOffersButtonHolder = holder;
-        shop.moreOffersButtonHolderBgr = Panel(holder, "moreOffersButtonHolderBgr", "ui/rounded", Fill()).object();
+        shop.moreOffersButtonHolderBgr =
+            Panel(holder, "moreOffersButtonHolderBgr", "ui/white", Across(anchor::kCentre, 0, 4)).object();
         Button& more = TextButton(holder, "moreOffersButton", Translate("shop_button_moreOffers"), Tone::Gold,
                                   At(0, 0, 440, kSmallestTarget));
         more.onClick.Add(&shop, &CoinShop::MoreOffersButtonPressed);

@@ -16,6 +16,7 @@
 #include "scenes/effects/Effects.h"
 #include "scenes/meta/Meta.h"
 #include "scenes/meta/Pieces.h"
+#include "scenes/popups/PopupParts.h"
 
 namespace scenes {
 
@@ -48,7 +49,7 @@ PackPopup& meta::AddPackPopup(Object& canvas, std::string_view productID) {
     const std::string id(productID);
     Object& root = PopupRoot(canvas, id + "Popup");
     auto& popup = root.Add<PackPopup>();
-    const PopupFrame frame = Popup(root, Translate("shop_text_" + id), {1220, 900});
+    const PopupFrame frame = popups::Frame(root, Translate("shop_text_" + id), {1220, 900});
     popup.storeItemID = id;
     popup.fader = frame.backdrop;
     popup.contentHolder = frame.content;
@@ -61,8 +62,11 @@ PackPopup& meta::AddPackPopup(Object& canvas, std::string_view productID) {
     Particles(stage, "sparkles", Sparkles({480, 380}), At(0, 50));
     Label(stage, "pitch", Translate("shop_text_" + id + "Note"), Body(34, kCream), At(0, -218, 560, 96));
 
-    Object& items = Column(frame.content, "items", 10, At(330, 52, 440, 600));
-    for (const Item& item : ItemsOf(id)) ItemTile(items, item, At(0, 0, 440, 110));
+    constexpr float kListHeight = 600, kGap = 10;
+    Object& list = Column(frame.content, "items", kGap, At(330, 52, 440, kListHeight));
+    const std::vector<Item> items = ItemsOf(id);
+    for (const Item& item : items)
+        ItemTile(list, item, At(0, 0, 440, (kListHeight + kGap) / float(items.size()) - kGap));
 
     constexpr float kFooterY = -340;
     Picture(frame.content, "stopwatch", "items/stopwatch", At(-490, kFooterY, 100, 100));
@@ -114,14 +118,13 @@ AdCoinsButton& AddAdCoinsButton(Object& parent, const Place& place, Object& coin
 GiftReminderPopup& AddGiftReminderPopup(Object& canvas) {
     Object& root = meta::PopupRoot(canvas, "GiftReminderPopup");
     auto& popup = root.Add<GiftReminderPopup>();
-    const PopupFrame frame = Popup(root, Translate("gift_text_headline"), {820, 720});
+    const PopupFrame frame = popups::Frame(root, Translate("gift_text_headline"), {900, 780});
     popup.fader = frame.backdrop;
     popup.contentHolder = frame.content;
     frame.closeButton.onClick.Add(&popup, &GiftReminderPopup::CloseButtonPressed);
-    Sunburst(frame.content, "rays", At(0, 90, 440, 440));
-    Pulse(Picture(frame.content, "gift", "prizes/gift", At(0, 95, 280, 280)).object());
-    Label(frame.content, "note", Translate("gift_text_note"), Body(36), At(0, -115, 700, 100));
-    TextButton(frame.content, "collectButton", Translate("gift_button_collect"), Tone::Green, At(0, -245, 400, 112))
+    Pulse(popups::Showcase(frame.content, "prizes/gift", At(0, 110, 790, 380)));
+    Label(frame.content, "note", Translate("gift_text_note"), Body(36), At(0, -146, 780, 100));
+    TextButton(frame.content, "collectButton", Translate("gift_button_collect"), Tone::Green, At(0, -274, 420, 116))
         .onClick.Add(&popup, &GiftReminderPopup::CollectButtonPressed);
     return popup;
 }

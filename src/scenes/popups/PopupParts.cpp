@@ -1,5 +1,7 @@
 #include "scenes/popups/PopupParts.h"
 
+#include "scenes/effects/Effects.h"
+
 namespace scenes::popups {
 
 using namespace theme;
@@ -45,6 +47,15 @@ Object& Stage(Object& parent, const Place& place) {
     Backdrop(view, "enclosure", Sprite::Named("popups/enclosure"));
     Panel(stage, "frame", "popups/frame", Fill());
     return stage;
+}
+
+Object& Showcase(Object& parent, std::string_view sprite, const Place& place) {
+    const float height = place.size.y;
+    Object& stage = Stage(parent, place);
+    Sunburst(stage.Child("view"), "rays", At(0, 0, 1.7f * height, 1.7f * height));
+    Object& prize = Picture(stage, "prize", sprite, At(0, -0.03f * height, height, 0.78f * height)).object();
+    Particles(stage, "sparkles", Sparkles({height, 0.7f * height}));
+    return prize;
 }
 
 Button& GlyphButton(Object& parent, std::string name, std::string_view term, std::string_view glyph, Tone tone,

@@ -2,7 +2,7 @@
 
 #include "scenes/kit/Kit.h"
 
-// What the builders of the popups around a level share.
+// What the builders of popups share.
 namespace scenes::popups {
 
 // A hidden object that covers the canvas.
@@ -12,6 +12,8 @@ Object& SolidDimmer(Object& parent, std::string name);
 PopupFrame Frame(Object& popup, std::string headline, Vec2 size);
 // The winner's enclosure, for prizes to stand in. Its sides are cropped to the place.
 Object& Stage(Object& parent, const Place& place);
+// The same with one prize in its middle, in front of turning rays. Returns the prize.
+Object& Showcase(Object& parent, std::string_view sprite, const Place& place);
 
 // A button with a glyph of icons/ at its left end.
 Button& GlyphButton(Object& parent, std::string name, std::string_view term, std::string_view glyph, Tone tone,

@@ -2,6 +2,7 @@
 #include "profile/cloud/CoinFacebook.h"
 #include "profile/cloud/PlayFabHandler.h"
 #include "profile/cloud/SaveGameConflictPopup.h"
+#include "scenes/popups/PopupParts.h"
 #include "scenes/system/System.h"
 #include "toolkit/widgets/InputCapture.h"
 
@@ -41,7 +42,7 @@ SaveGameConflictPopup& AddConflictPopup(Object& canvas) {
     holder.SetActive(false);
     holder.Add<InputCapture>();
     auto& popup = holder.Add<SaveGameConflictPopup>();
-    const PopupFrame frame = Popup(holder, Translate("conflict_title"), {1240, 930});
+    const PopupFrame frame = popups::Frame(holder, Translate("conflict_title"), {1240, 930});
     frame.closeButton.SetActive(false);
     popup.fader = frame.backdrop;
     popup.contentHolder = frame.content;

@@ -62,7 +62,9 @@ void AddFramework(Object& root) {
 template <class Owner>
 void AddQuestion(Object& page, const std::string& term, Owner& owner, const std::string& yes, void (Owner::*onYes)(),
                  const std::string& no, void (Owner::*onNo)()) {
-    Label(page, "question", Translate(term), theme::Body(38), At(0, 70, 880, 340));
+    Object& well = Panel(page, "well", "ui/inset", At(anchor::kTop, 0, -256, 920, 320)).object();
+    Picture(well, "shield", "popups/shield", At(anchor::kLeft, 130, 0, 200, 220));
+    Label(well, "question", Translate(term), theme::Body(34, theme::kInk, theme::Align::Left), At(110, 0, 630, 290));
     TextButton(page, no + "Button", Translate("system_" + no), Tone::Cream, At(anchor::kBottom, -220, 110, 400, 108))
         .onClick.Add(&owner, onNo);
     TextButton(page, yes + "Button", Translate("system_" + yes), Tone::Green, At(anchor::kBottom, 220, 110, 400, 108))
@@ -74,15 +76,16 @@ void AddConsent(Object& root) {
     Object& holder = Group(canvas, "consentPopup");
     holder.Add<InputCapture>();
     auto& popup = holder.Add<ConsentPopup>();
-    const PopupFrame frame = Popup(holder, Translate("system_consent_title"), {1040, 760});
+    const PopupFrame frame = Popup(holder, Translate("system_consent_title"), {1040, 740});
     frame.closeButton.onClick.Add(&popup, &ConsentPopup::CloseButtonPressed);
     popup.closeButton = frame.closeButton.object();
 
+    TextButton(frame.content, "privacyButton", Translate("system_privacy"), Tone::Blue, At(0, -120, 400, 88))
+        .onClick.Add(&popup, &ConsentPopup::PrivacyPolicyURLButtonPressed);
     popup.contentHolder1 = Group(frame.content, "contentHolder1");
     AddQuestion(popup.contentHolder1, "system_consent_question", popup, "yes", &ConsentPopup::YesButtonPressed, "no",
                 &ConsentPopup::NoButtonPressed);
-    TextButton(popup.contentHolder1, "privacyButton", Translate("system_privacy"), Tone::Blue, At(0, -140, 400, 88))
-        .onClick.Add(&popup, &ConsentPopup::PrivacyPolicyURLButtonPressed);
+
     popup.contentHolder2 = Group(frame.content, "contentHolder2");
     AddQuestion(popup.contentHolder2, "system_consent_refusal", popup, "agree", &ConsentPopup::AgreeButtonPressed,
                 "back", &ConsentPopup::BackButtonPressed);

@@ -8,6 +8,7 @@
 #include "engine/ui/InputField.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/ScrollView.h"
+#include "scenes/popups/PopupParts.h"
 #include "scenes/system/System.h"
 #include "toolkit/widgets/InputCapture.h"
 
@@ -58,14 +59,17 @@ SystemScreen& BeginScreen(Object& canvas, std::string name, Screens::Dialog dial
 
 void BuildDialog(Object& canvas, const Screens::Dialog& dialog) {
     SystemScreen& screen = BeginScreen(canvas, "systemDialog", dialog);
-    if (dialog.fullScreen) Panel(canvas, "cover", "ui/white", Fill()).color = theme::kBlue;
-    const float extra = (dialog.picture.empty() ? 0.0f : 240.0f) + (dialog.input ? 120.0f : 0.0f);
+    if (dialog.fullScreen) {
+        Panel(canvas, "cover", "ui/white", Fill()).color = theme::kBlue;
+        Sunburst(canvas, "rays", At(0, 0, 2800, 2800));
+    }
+    const float extra = (dialog.picture.empty() ? 0.0f : 320.0f) + (dialog.input ? 120.0f : 0.0f);
     const PopupFrame frame = Popup(canvas, dialog.title, {1000, 500 + extra});
     frame.closeButton.SetActive(false);
 
-    Object& body = Column(frame.content, "body", 20, At(0, 40, 860, 0));
-    if (!dialog.picture.empty()) Picture(body, "picture", dialog.picture, At(0, 0, 320, 220));
-    Label(body, "message", dialog.message, theme::Body(38), At(0, 0, 860, 200));
+    Object& body = Column(frame.content, "body", 20, At(0, 46, 860, 0));
+    if (!dialog.picture.empty()) popups::Showcase(body, dialog.picture, At(0, 0, 890, 340));
+    Label(body, "message", dialog.message, theme::Body(38), At(0, 0, 860, 170));
     if (dialog.input) {
         screen.nameField = Field(body, "nameField", At(0, 0, 640, 96));
         screen.nameField->SetText(*dialog.input);
@@ -85,13 +89,26 @@ void BuildDialog(Object& canvas, const Screens::Dialog& dialog) {
     }
 }
 
+void AddProgress(Object& tile, float share) {
+    constexpr float kWidth = 170, kHeight = 36;
+    Object& track = Panel(tile, "track", "ui/bar_track", At(anchor::kRight, -114, -22, kWidth, kHeight)).object();
+    if (share <= 0) return;
+    const float width = std::lerp(kHeight, kWidth - 6, share);
+    Panel(track, "fill", "ui/bar_fill", At(anchor::kLeft, 3 + width / 2, 0, width, kHeight - 6));
+}
+
 void AddRow(Object& list, const Screens::List::Row& row) {
     Object& tile = Panel(list, "row", row.achieved ? "ui/tile_gold" : "ui/tile", At(0, 0, 1080, 132)).object();
     tile.cullMargin = 0;
-    Picture(tile, "picture", row.picture, At(anchor::kLeft, 80, 2, 92, 92));
-    Label(tile, "title", row.title, theme::Headline(36, theme::kGreen, theme::Align::Left), At(-20, 26, 740, 48));
-    Label(tile, "detail", row.detail, theme::Body(28, theme::kInk, theme::Align::Left), At(-20, -20, 740, 40));
-    Label(tile, "value", row.value, theme::Headline(38), At(anchor::kRight, -104, 2, 160, 60));
+    Image& picture = Picture(tile, "picture", row.picture, At(anchor::kLeft, 80, 2, 100, 100));
+    if (!row.achieved) {
+        picture.color.a = 0.4f;
+        Picture(tile, "lock", "items/lock", At(anchor::kLeft, 110, -22, 52, 52));
+        AddProgress(tile, row.progress);
+    }
+    Label(tile, "title", row.title, theme::Headline(36, theme::kGreen, theme::Align::Left), At(-20, 26, 730, 48));
+    Label(tile, "detail", row.detail, theme::Body(28, theme::kInk, theme::Align::Left), At(-20, -20, 730, 40));
+    Label(tile, "value", row.value, theme::Headline(36), At(anchor::kRight, -114, row.achieved ? 2 : 24, 160, 50));
 }
 
 void BuildList(Object& canvas, const Screens::List& list) {
