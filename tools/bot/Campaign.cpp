@@ -41,6 +41,11 @@ void WinChallenges(Pilot& pilot) {
     }
 }
 
+void WinBonusLevels(Pilot& pilot) {
+    for (int number = 1; number <= kBonusLevels; ++number) Win(pilot, ChallengeHandler::bonusIDOffset + number);
+    fmt::print("All bonus levels won after {} races\n", pilot.races());
+}
+
 }  // namespace
 
 void PlayCampaign(const std::string& folder, std::uint64_t seed, int first, int last) {
@@ -55,17 +60,20 @@ void PlayCampaign(const std::string& folder, std::uint64_t seed, int first, int 
         pilot.CashACheck();
         fmt::print("Track {}: {} races so far, {} coins\n", track, pilot.races(), UserData::coins);
     }
+    if (first == 1 && last == LevelSelection::levelAmount) {
+        WinChallenges(pilot);
+        WinBonusLevels(pilot);
+    }
     Require(Settings::GetInt(PlayerPrefsKeys::HasMadePurchase) == 0, "Something was bought");
 }
 
-void PlayBonusLevels(const std::string& folder, std::uint64_t seed, bool trophiesGiven) {
+void PlayBonusLevels(const std::string& folder, std::uint64_t seed) {
     drive::Driver driver({.dataDir = folder, .seed = seed});
     SkipTo(driver, LevelSelection::levelAmount);
     Pilot pilot(driver);
     Win(pilot, LevelSelection::levelAmount);
-    trophiesGiven ? ChallengeHandler::EnsureInstance().CompleteAllChallenges() : WinChallenges(pilot);
-    for (int number = 1; number <= kBonusLevels; ++number) Win(pilot, ChallengeHandler::bonusIDOffset + number);
-    fmt::print("All bonus levels won after {} races\n", pilot.races());
+    ChallengeHandler::EnsureInstance().CompleteAllChallenges();
+    WinBonusLevels(pilot);
 }
 
 }  // namespace bot

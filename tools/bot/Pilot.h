@@ -18,13 +18,14 @@ public:
     bool CashACheck();
     // By checks, and before the first of those by login rewards, until the player has that much.
     void EarnUpTo(int coins);
+    // One tap on whatever ends the topmost popup. False when there is none.
+    bool PressTheWayOut();
 
     int races() const { return races_; }
 
 private:
     void Until(const std::function<bool()>& condition, const std::string& what, const Action& move);
     bool Press(std::string_view names);
-    bool PressTheWayOut();
     void TakeAStep();
     void MoveTowards(int levelID);
 

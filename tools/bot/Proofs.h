@@ -8,10 +8,10 @@
 namespace bot {
 
 // Wins the main levels from first to last with no purchase, cashing checks on the way. From level 1 it is a new
-// install.
+// install, and the whole campaign goes on to win challenges until every bonus level is open, and then those.
 void PlayCampaign(const std::string& folder, std::uint64_t seed, int first, int last);
-// Wins challenges until every bonus level is open, and then those. With trophiesGiven it skips the challenges.
-void PlayBonusLevels(const std::string& folder, std::uint64_t seed, bool trophiesGiven);
+// Wins the bonus levels, with the trophies that open them given.
+void PlayBonusLevels(const std::string& folder, std::uint64_t seed);
 // Random input on the platform and profile that the seed picks; afterwards a race must still be within reach.
 void RunMonkey(const std::string& folder, std::uint64_t seed, int inputs);
 // Kills the game at random moments; every restart must hold exactly what the last finished frame had stored.

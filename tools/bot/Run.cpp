@@ -6,10 +6,14 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "cardtable/Card.h"
+#include "cardtable/GameCore.h"
 #include "drive/TableView.h"
 #include "engine/Engine.h"
 #include "engine/scene/Camera.h"
 #include "platform/desktop/DesktopDevice.h"
+#include "platform/desktop/DesktopStore.h"
+#include "platform/desktop/LocalAds.h"
 #include "profile/PlayerPrefsKeys.h"
 #include "profile/UserData.h"
 
@@ -38,6 +42,32 @@ void TapACard(drive::Driver& driver, Chance& chance) {
     driver.Tap(points.empty() ? Anywhere(chance) : points.at(chance.Below(points.size())));
 }
 
+// Without some sense it would sit in the shop, and hardly ever see the end of a race.
+void MakeASensibleMove(drive::Driver& driver, Chance& chance) {
+    const GameCore* race = drive::RunningRace();
+    if (!race || !race->InputsEnabled()) {
+        if (!Pilot(driver).PressTheWayOut()) TapAControl(driver, chance);
+        return;
+    }
+    const auto fitting = std::ranges::find_if(
+        race->board, [&](const Card& card) { return card.isOnTop && race->DoesCardMatchesWastePileTop(card); });
+    if (fitting == race->board.end() && race->stock.empty()) return TapAControl(driver, chance);
+    const Card& card = fitting != race->board.end() ? *fitting : race->stock.back();
+    driver.Tap(drive::TapPoint(card).value_or(Anywhere(chance)));
+}
+
+void UpsetAdsAndStore(drive::Driver&, Chance& chance) {
+    auto& ads = platform::StandIn<platform::LocalAds>(platform::ads());
+    ads.failsToShow = chance.Below(4) == 0;
+    ads.rewardsAfterClose = chance.Below(2) == 0;
+    ads.answerDelay = chance.Upto(2);
+    ads.SetVideoAvailable(chance.Below(4) > 0);
+    using enum platform::DesktopStore::Outcome;
+    auto& store = platform::StandIn<platform::DesktopStore>(platform::store());
+    store.ApproveDeferred();
+    store.outcome = std::array{Completed, Completed, Failed, Deferred}.at(chance.Below(4));
+}
+
 void JumpTheClock(drive::Driver& driver, Chance& chance) {
     engine::Engine::SetPaused(true);
     if (chance.Below(4) == 0) {
@@ -55,8 +85,9 @@ struct Kind {
 };
 
 constexpr Kind kKinds[] = {
-    {500, TapACard},
-    {200, TapAControl},
+    {350, MakeASensibleMove},
+    {250, TapACard},
+    {96, TapAControl},
     {150, [](drive::Driver& driver, Chance& chance) { driver.Wait(chance.Upto(1.5f)); }},
     {70, [](drive::Driver& driver, Chance& chance) { driver.Tap(Anywhere(chance)); }},
     {40,
@@ -66,6 +97,7 @@ constexpr Kind kKinds[] = {
      }},
     {28, [](drive::Driver& driver, Chance&) { driver.Back(); }},
     {4, JumpTheClock},
+    {4, UpsetAdsAndStore},
     {4,
      [](drive::Driver& driver, Chance& chance) {
          const int width = 600 + chance.Below(2000);

@@ -18,7 +18,7 @@ private:
     std::mt19937_64 generator_;
 };
 
-// One random tap, drag, key, wait, clock jump, resize or change of network.
+// One random tap, drag, key, wait, clock jump, resize, or change in the network, the ads or the store.
 void RandomInput(drive::Driver& driver, Chance& chance);
 
 // Throws when an error has been logged or a balance is below zero.

@@ -9,16 +9,15 @@
 int main(int argc, char** argv) {
     std::uint64_t seed = 1;
     int first = 1, last = 612, count = 1000;
-    bool trophiesGiven = false, verbose = false;
+    bool verbose = false;
     CLI::App line("Proves the whole game by playing it through real taps.", "trotwell-bot");
     line.add_option("--seed", seed);
     line.add_flag("--verbose", verbose, "Print the game's whole log, not only its errors");
     line.require_subcommand(1)->fallthrough();
-    CLI::App* campaign = line.add_subcommand("campaign", "Win a stretch of the main levels");
+    CLI::App* campaign = line.add_subcommand("campaign", "Win the whole game, or a stretch of the main levels");
     campaign->add_option("first", first)->check(CLI::Range(1, 612));
     campaign->add_option("last", last)->check(CLI::Range(1, 612));
-    CLI::App* bonus = line.add_subcommand("bonus", "Win challenges until all bonus levels are open, and then those");
-    bonus->add_flag("--trophies-given", trophiesGiven, "Skip the challenges");
+    CLI::App* bonus = line.add_subcommand("bonus", "Win the bonus levels, with their trophies given");
     CLI::App* monkey = line.add_subcommand("monkey", "Give random input; the seed picks platform and profile");
     CLI::App* kills = line.add_subcommand("kills", "Kill the game at random moments");
     CLI::App* damage = line.add_subcommand("damage", "Start on damaged saves, cloud records and level files");
@@ -34,7 +33,7 @@ int main(int argc, char** argv) {
     try {
         if (!mkdtemp(folder.data())) throw std::runtime_error("cannot make " + folder);
         if (*campaign) bot::PlayCampaign(folder, seed, first, last);
-        if (*bonus) bot::PlayBonusLevels(folder, seed, trophiesGiven);
+        if (*bonus) bot::PlayBonusLevels(folder, seed);
         if (*monkey) bot::RunMonkey(folder, seed, count);
         if (*kills) bot::RunKills(folder, seed, count);
         if (*damage) bot::RunDamage(folder, seed, count);
