@@ -1,5 +1,6 @@
 #include <fmt/core.h>
 
+#include "bot/Audit.h"
 #include "bot/Proofs.h"
 #include "bot/Run.h"
 #include "challenges/ChallengeHandler.h"
@@ -51,6 +52,7 @@ void WinBonusLevels(Pilot& pilot) {
 void PlayCampaign(const std::string& folder, std::uint64_t seed, int first, int last) {
     drive::Driver driver({.dataDir = folder, .seed = seed});
     if (first > 1) SkipTo(driver, first);
+    driver.aroundStep = AuditFrame;
     Pilot pilot(driver);
     for (int levelID = first; levelID <= last; ++levelID) {
         Win(pilot, levelID);

@@ -8,6 +8,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "bot/Audit.h"
 #include "bot/Proofs.h"
 #include "bot/Run.h"
 #include "engine/base/Content.h"
@@ -41,7 +42,7 @@ void PlayUntilKilled(const app::Options& options, Witness& witness) {
     driver.aroundStep = [&](const Action& step) {
         const int frame = Settings::GetInt(kFrameKey) + 1;
         Settings::SetInt(kFrameKey, frame);
-        step();
+        AuditFrame(step);
         witness.fingerprints.at(frame % 2) = Fingerprint();
         witness.finishedFrame = frame;
     };

@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include "bot/Audit.h"
 #include "bot/Proofs.h"
 #include "bot/Run.h"
 #include "challenges/ChallengeHandler.h"
@@ -20,14 +21,20 @@ void RunMonkey(const std::string& folder, std::uint64_t seed, int inputs) {
     if (level > 1) SkipTo(driver, level);
     if (level == LevelSelection::levelAmount) ChallengeHandler::EnsureInstance().CompleteAllChallenges();
 
-    Chance chance(seed);
-    for (int input = 0; input < inputs; ++input) {
-        RandomInput(driver, chance);
+    driver.aroundStep = AuditFrame;
+    try {
+        Chance chance(seed);
+        for (int input = 0; input < inputs; ++input) {
+            RandomInput(driver, chance);
+            RequireSound();
+        }
+        driver.Resize(1280, 720);
+        Pilot(driver).Play(level);
         RequireSound();
+    } catch (const std::exception&) {
+        driver.Shot(folder + "/last-frame.png");
+        throw;
     }
-    driver.Resize(1280, 720);
-    Pilot(driver).Play(level);
-    RequireSound();
     fmt::print("Seed {}: {} inputs, then a whole race\n", seed, inputs);
 }
 

@@ -168,6 +168,7 @@ bool RacePlayer::TapCard(const Card& card) {
 // True when there was something to press.
 bool RacePlayer::ClearTheWay() {
     const GameUI& ui = GameUI::InScene();
+    if (Press(ui.refillPopup->refillOnButton)) return true;  // switches the refill off
     if (ui.refillPopup->activeSelf() || ui.challengePopup->activeSelf()) {
         driver_.Back();
         return true;
