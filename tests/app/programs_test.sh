@@ -45,10 +45,10 @@ bad_starts() {
 }
 
 drive_commands() {
-    printf '%s\n' 'get Nothing' 'set Name "a b"' 'get Name' 'set Half 0.5' 'get Half' 'set Bad [1]' 'wait -1' 'tap 1' \
-        'fly' 'race 9999' 'network off' 'clock 60' 'shot no/such/folder.png' 'shot title.png' | drive data >answers
+    printf '%s\n' 'get Nothing' 'set Name "a b"' 'get Name' 'set Tenth 0.1' 'get Tenth' 'set Bad [1]' 'wait -1' 'tap 1' \
+        'fly' 'race 9999' 'network off' 'clock 60' 'shot no/such/folder.png' $'shot title.png \r' | drive data >answers
     sed 's/{"error":.*/error/' answers | diff - <(printf '%s\n' '{"value":null}' {} '{"value":"a b"}' {} \
-        '{"value":0.5}' error error error error error {} {} error {})
+        '{"value":0.1}' error error error error error {} {} error {})
     [ -s title.png ] || fail "no picture was saved"
 
     local script=$'wait 2\nscreen\nrace 30\nwait 9\ntable\nscreen'

@@ -3,12 +3,19 @@
 #include <fstream>
 
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include "engine/base/Content.h"
 #include "engine/settings/Database.h"
 #include "support/GameTest.h"
 
 namespace {
+
+void LimitFileSize(rlim_t bytes) {
+    signal(SIGXFSZ, SIG_IGN);
+    const rlimit limit{bytes, RLIM_INFINITY};
+    setrlimit(RLIMIT_FSIZE, &limit);
+}
 
 class SettingsStore : public EngineTest {
 protected:
@@ -51,23 +58,52 @@ TEST_F(SettingsStore, EveryDamagedFileIsKeptUnderANameOfItsOwn) {
 }
 
 TEST_F(SettingsStore, AFullDiskIsLoggedAndTheCommitTriedAgain) {
-    const auto limitFileSize = [](rlim_t bytes) {
-        const rlimit limit{bytes, RLIM_INFINITY};
-        setrlimit(RLIMIT_FSIZE, &limit);
-    };
     EarlierRun([&] {
-        signal(SIGXFSZ, SIG_IGN);
         Settings::Open(folder());
-        limitFileSize(0);
+        LimitFileSize(0);
         Settings::SetInt("coins", 5);
         Wait(5);
-        limitFileSize(RLIM_INFINITY);
+        LimitFileSize(RLIM_INFINITY);
         ASSERT_EQ(TimesLogged("could not be saved"), 1);
         Wait(3);
         raise(SIGKILL);
     });
     Settings::Open(folder());
     EXPECT_EQ(Settings::GetInt("coins"), 5);
+}
+
+TEST_F(SettingsStore, AFirstStartOnAFullDiskSavesOnceThereIsRoom) {
+    EarlierRun([&] {
+        LimitFileSize(0);
+        Settings::Open(folder());
+        Settings::SetInt("coins", 5);
+        Step();
+        LimitFileSize(RLIM_INFINITY);
+        Wait(3);
+        raise(SIGKILL);
+    });
+    Settings::Open(folder());
+    EXPECT_EQ(Settings::GetInt("coins"), 5);
+}
+
+TEST_F(SettingsStore, ADamagedFileInAReadOnlyFolderIsSetAsideOnceThatCanBeDone) {
+    using std::filesystem::perms;
+    constexpr uid_t kNobody = 65534;
+    std::ofstream(file()) << "garbage, long enough to pass for a header";
+    std::filesystem::permissions(folder(), perms(0555));
+    // No folder is read-only for root.
+    const bool isRoot = geteuid() == 0;
+    if (isRoot && seteuid(kNobody) != 0) GTEST_SKIP() << "there is no other user to act as";
+    Settings::Open(folder());
+    Settings::SetInt("coins", 5);
+    Wait(5);
+    EXPECT_FALSE(std::filesystem::exists(file() + ".damaged"));
+
+    ASSERT_TRUE(!isRoot || seteuid(0) == 0);
+    std::filesystem::permissions(folder(), perms::owner_all);
+    Settings::Open(folder());
+    EXPECT_EQ(Settings::GetInt("coins"), 5);
+    EXPECT_TRUE(engine::ReadFile(file() + ".damaged").value().starts_with("garbage"));
 }
 
 TEST_F(SettingsStore, AReadOnlyOpeningSeesWhatAKillLeftInTheJournal) {

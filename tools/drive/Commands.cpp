@@ -4,6 +4,7 @@
 #include <map>
 #include <sstream>
 
+#include <fmt/core.h>
 #include <nlohmann/json.hpp>
 
 #include "drive/Driver.h"
@@ -56,7 +57,7 @@ public:
     std::string Rest(const std::string& what) {
         std::string rest;
         if (!std::getline(words_ >> std::ws, rest)) throw std::invalid_argument("missing " + what);
-        return rest;
+        return rest.substr(0, rest.find_last_not_of(" \t\r") + 1);
     }
 
     // Passes on the value that was read last, once it is sure that nothing follows it.
@@ -100,6 +101,9 @@ Json DescribePile(const std::vector<TableView::CardView>& pile) {
 
 Json ReadSetting(const std::string& key) {
     const std::optional<Settings::Value> value = Settings::Get(key);
+    // By its shortest digits, so that 0.1 reads back as 0.1 and not as 0.10000000149.
+    if (value && std::holds_alternative<float>(*value))
+        return {{"value", std::strtod(fmt::format("{}", std::get<float>(*value)).c_str(), nullptr)}};
     return {{"value", value ? std::visit([](const auto& held) { return Json(held); }, *value) : Json()}};
 }
 

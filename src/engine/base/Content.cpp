@@ -14,7 +14,8 @@ std::string FindContent() {
     const std::filesystem::path folder = std::filesystem::read_symlink("/proc/self/exe").parent_path();
     for (const auto& candidate : {folder / "content", folder.parent_path() / "content"}) {
         bool complete = true;
-        for (const char* file : {"art/index.json", "sound/index.json", "text/en.json", "fonts/body.font"}) {
+        for (const char* file : {"art/index.json", "sound/index.json", "text/en.json", "fonts/body.font",
+                                 "fonts/headline.font", "fonts/script.font", "config/services.json", "levels"}) {
             complete = complete && std::filesystem::exists(candidate / file);
         }
         if (complete) return candidate;

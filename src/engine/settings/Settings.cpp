@@ -25,7 +25,8 @@ std::set<std::string, std::less<>> changedKeys;
 std::string filePath;  // empty while the store lives in memory only
 std::unique_ptr<Database> database;
 int folderLock = -1;
-std::optional<double> retryTime;  // set while commits are failing
+std::optional<double> retryTime;    // set while commits are failing
+std::optional<std::string> damage;  // what is wrong with the file, until it has been set aside
 
 Database::Value ToColumn(const Settings::Value& value) {
     if (const int* integer = std::get_if<int>(&value)) return std::int64_t(*integer);
@@ -67,20 +68,24 @@ void Load() {
 }
 
 // Whatever could be read goes into a new file with the next commit.
-void SetDamagedFileAside(const DatabaseError& error) {
-    database.reset();
+void SetDamagedFileAside() {
     const std::string name = Database::SetAside(filePath);
-    Log::Warning("The settings file is damaged (" + std::string(error.what()) + "); it was kept as " + name);
+    Log::Warning("The settings file is damaged (" + *std::exchange(damage, std::nullopt) + "); it was kept as " + name);
     for (const auto& [key, value] : values) changedKeys.insert(key);
 }
 
 // The folder is read-only or full: the save can still be read, as long as nothing is written beside it.
-void LoadWithoutWriting(const DatabaseError& error) {
-    database.reset();
-    Log::Warning("The settings cannot be written for now: " + std::string(error.what()));
-    if (!std::filesystem::exists(filePath)) return;
-    Database source(filePath, Database::Access::ReadOnly);
-    ReadRows(source);
+void LoadWithoutWriting(const std::string& reason) try {
+    if (std::filesystem::exists(filePath)) {
+        Database source(filePath, Database::Access::ReadOnly);
+        // A first start on a full disk leaves a file with no table in it.
+        if (!source.Execute("SELECT 1 FROM sqlite_master").empty()) ReadRows(source);
+    }
+    Log::Warning("The settings cannot be written for now: " + reason);
+} catch (const DatabaseError& error) {
+    // A new game would later be saved over a file that may be sound.
+    if (!error.damaged) throw std::runtime_error("cannot read the saved game, " + filePath + ": " + reason);
+    damage = error.what();
 }
 
 void LockFolder(const std::string& folder) {
@@ -95,6 +100,7 @@ void LockFolder(const std::string& folder) {
 }
 
 void WriteChanges() {
+    if (damage) SetDamagedFileAside();
     if (!database) Connect();
     database->Transaction([] {
         for (const std::string& key : changedKeys) {
@@ -123,19 +129,33 @@ void Settings::Open(const std::string& folder) {
     try {
         Load();
     } catch (const DatabaseError& error) {
-        error.damaged ? SetDamagedFileAside(error) : LoadWithoutWriting(error);
+        database.reset();
+        if (error.damaged) {
+            damage = error.what();
+        } else {
+            LoadWithoutWriting(error.what());
+        }
+    }
+    try {
+        if (damage) SetDamagedFileAside();
+    } catch (const DatabaseError& error) {
+        Log::Warning("The settings file is damaged, and nothing is saved for now: " + std::string(error.what()));
     }
 }
 
 void Settings::Close() {
-    if (retryTime) retryTime = 0;
-    Commit();
+    // The first try may only find out that the file is damaged.
+    for (int tries = 0; tries < 2; ++tries) {
+        if (retryTime) retryTime = 0;
+        Commit();
+    }
     database.reset();
     if (folderLock >= 0) close(std::exchange(folderLock, -1));
     filePath.clear();
     values.clear();
     changedKeys.clear();
     retryTime.reset();
+    damage.reset();
 }
 
 int Settings::GetInt(std::string_view key, int fallback) {
@@ -201,7 +221,7 @@ void Settings::Commit() {
             Log::Warning("The settings could not be saved, and will be tried again: " + std::string(error.what()));
         retryTime = Time::unscaledTime() + kRetrySeconds;
         database.reset();
-        if (error.damaged) Guarded([&] { SetDamagedFileAside(error); });
+        if (error.damaged) damage = error.what();
     }
 }
 
