@@ -32,14 +32,6 @@ float TwiceTheArea(std::span<const Vec2> outline) {
     return area;
 }
 
-// Whether the corner can be cut off a counter-clockwise outline.
-bool IsEar(const std::vector<Vec2>& outline, Vec2 a, Vec2 b, Vec2 c) {
-    return Cross(b - a, c - b) >= 0 && std::ranges::none_of(outline, [&](Vec2 p) {
-               return Cross(b - a, p - a) > 0 && Cross(c - b, p - b) > 0 && Cross(a - c, p - c) >= 0 && p != a &&
-                      p != c;
-           });
-}
-
 }  // namespace
 
 Paint Paint::Vertical(float y0, Color color0, float y1, Color color1) {
@@ -95,28 +87,6 @@ void Painter::Band(std::span<const Vec2> upper, std::span<const Vec2> lower, con
     const float outside = TwiceTheArea(outline) >= 0 ? 1 : -1;
     Feather(upper, false, outside, paint);
     Feather(lower, false, -outside, paint);
-}
-
-void Painter::Polygon(std::span<const Vec2> outline, const Paint& paint) {
-    if (outline.size() < 3) return;
-    Rect bounds{outline[0], outline[0]};
-    for (const Vec2 point : outline) bounds = bounds.Union({point, point});
-    if (!bounds.Grown(2).Overlaps({-offset_, size_ - offset_})) return;
-
-    std::vector<Vec2> rest(outline.begin(), outline.end());
-    if (TwiceTheArea(rest) < 0) std::ranges::reverse(rest);
-    Feather(rest, true, -1, paint);
-    for (std::size_t i = 0, tried = 0; rest.size() >= 3 && tried < rest.size(); i %= rest.size()) {
-        const Vec2 a = rest[(i + rest.size() - 1) % rest.size()], b = rest[i], c = rest[(i + 1) % rest.size()];
-        if (IsEar(rest, a, b, c)) {
-            Triangle(a, b, c, paint);
-            rest.erase(rest.begin() + std::ptrdiff_t(i));
-            tried = 0;
-        } else {
-            ++i;
-            ++tried;
-        }
-    }
 }
 
 void Painter::Ellipse(Vec2 centre, Vec2 radii, const Paint& paint) {

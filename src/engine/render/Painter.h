@@ -47,8 +47,6 @@ public:
     void Mesh(std::span<const Vec2> upper, std::span<const Vec2> lower, const Paint& paint);
     // The same with both lines smoothed: a range of hills, a road.
     void Band(std::span<const Vec2> upper, std::span<const Vec2> lower, const Paint& paint);
-    // Any outline that does not cross itself.
-    void Polygon(std::span<const Vec2> outline, const Paint& paint);
     // A fan around its centre, so the paint can fade outwards.
     void Ellipse(Vec2 centre, Vec2 radii, const Paint& paint);
     void Line(std::span<const Vec2> points, float width, const Paint& paint);

@@ -41,7 +41,6 @@ public:
     void Play();
     void Stop() { playing_ = false; }  // those in the air live on
     void Clear() { particles_.clear(); }
-    int particleCount() const { return int(particles_.size()); }
 
     void OnEnable() override;
     void Update() override;

@@ -47,11 +47,6 @@ float ScrollView::normalizedPosition() const {
     return maxOffset() > 0 ? offset() / maxOffset() : 0;
 }
 
-void ScrollView::SetNormalizedPosition(float position) {
-    StopMovement();
-    SetOffset(position * maxOffset());
-}
-
 void ScrollView::StopMovement() {
     velocity_ = 0;
     goal_.reset();

@@ -24,7 +24,6 @@ public:
     Event<int> onPageChanged;
 
     float normalizedPosition() const;
-    void SetNormalizedPosition(float position);
     void StopMovement();
     int currentPage() const { return page_; }
     void GoToPage(int page, bool animate = true);
