@@ -39,8 +39,8 @@ public:
     // The two halves of Draw, for measuring them apart: the game's own work, and the rasterising.
     const DrawList& Compose();
     void Show();
-// Waits until the rasteriser is done.
-void Finish();
+    // Waits until the rasteriser is done.
+    void Finish();
     void SavePng(const std::string& path);
 
     static void MinimizeAll();
