@@ -72,10 +72,17 @@ void ChallengePopup::PlayButtonPressed() {
     if (gameUI) {
         gameUI->PopupClosed();
         Hide();
-    } else {
-        LevelSelection::levelStartedFromChallengePopup = true;
-        levelSelection->GetModuleButtonWithID(levelID)->ModuleButtonPressed();
+        return;
     }
+    LevelSelection::levelStartedFromChallengePopup = true;
+    if (LevelDot* dot = levelSelection->GetModuleButtonWithID(levelID)) return dot->ModuleButtonPressed();
+
+    // The older module grid has no dots, and starts its levels at once.
+    LevelSelection::ResetHandOver();
+    GameCore::levelID = levelID;
+    GameCore::challengeWasCompletedThisRound = false;
+    LevelSelection::lastMapScene = Scene::activeName();
+    levelSelection->LoadLevel();
 }
 
 void ChallengePopup::CloseButtonPressed() {

@@ -51,6 +51,16 @@ TEST_F(OlderScreens, TheGridPaysAFinishedModulesStarsUnlocksTheNextAndStartsItFr
     EXPECT_EQ(UserData::coins, coins + 800);
 }
 
+TEST_F(OlderScreens, AChallengeReadOnTheGridStartsItsRace) {
+    Launch();
+    OptionsPopup::LoadLevelData(7);
+    Open("ModuleGrid");
+    Press("Module5/ItemIcon_Trophy");
+    Press("buttonPlay");
+    WaitForScene("Game");
+    EXPECT_EQ(GameCore::levelID, 5);
+}
+
 TEST_F(OlderScreens, TheBonusPagesOpenOnTheHighestModuleAndOfferTheWayBack) {
     Launch();
     OptionsPopup::LoadLevelData(180);
@@ -87,6 +97,23 @@ TEST_F(OlderScreens, TheFiveDayPopupPaysEachDayOnceAndStartsOverAfterAMissedOne)
     for (int day = 2; day <= 7; ++day) VisitAfter(1);
     EXPECT_EQ(Progress(), 0);
     EXPECT_EQ(UserData::GetJockeyLevel(), 2);
+}
+
+TEST_F(OlderScreens, TheFiveDayPopupsLevelUpOutlastsAQuitBeforeItIsShown) {
+    EarlierRun([&] {
+        Launch();
+        Open("FiveDayReward");
+        for (int day = 1; day <= 6; ++day) VisitAfter(1);
+        clock().Advance(TimeSpan::FromDays(1));
+        Press("openButton");
+        Wait(1);
+    });
+    clock().Advance(TimeSpan::FromDays(7));
+    Launch();
+    Open("FiveDayReward");
+    VisitAfter(0);
+    EXPECT_EQ(UserData::GetJockeyLevel(), 2);
+    EXPECT_EQ(Progress(), 0);
 }
 
 class DebugPanel : public GameTest {
@@ -155,6 +182,43 @@ TEST_F(DebugPanel, ItsSwitchesBringOffersTheNextDayAndAnotherCountry) {
     Press("nextDayButton");
     Press("startButton");
     WaitFor("LoginRewardPopup/claimButton");
+}
+
+TEST_F(DebugPanel, EachToolChangesItsOwnSetting) {
+    OpenOptions();
+    const std::tuple<std::string, Keys::Key, int> tools[]{
+        {"allCardsMatchButton", Keys::DebugAllCardsMatch, 0},
+        {"showAdsButton", Keys::DebugShowAds, 0},
+        {"resetLoginTutorialButton", Keys::TutorialDailyRewardDone, 1},
+        {"resetTutorialButton", Keys::TutorialSprintDone, 1}};
+    for (const auto& [button, key, before] : tools) {
+        Settings::SetInt(key, before);
+        Press(button);
+        EXPECT_EQ(Settings::GetInt(key), 1 - before) << button;
+    }
+    for (const auto& [button, key] : {std::pair{"clubDailyButton", Keys::SubscriptionDailyLastClaimed},
+                                      {"clubWeeklyButton", Keys::SubscriptionWeeklyLastClaimed}}) {
+        Settings::SetString(key, engine::Clock::Now().ToUSString());
+        Press(button);
+        EXPECT_EQ(Settings::GetString(key), "") << button;
+    }
+    // The first press of a run switches it off.
+    Press("holidayBundleButton");
+    Press("holidayBundleButton");
+    Press("level18Button");
+    Press("startButton");
+    WaitFor("holidayPackPopup/buyButton");
+}
+
+TEST_F(DebugPanel, CompletesAndResetsEveryChallenge) {
+    OpenOptions();
+    Press("completeChallengesButton");
+    OpenOptions();
+    EXPECT_TRUE(UserData::IsChallengeFinished(1));
+    EXPECT_TRUE(UserData::IsChallengeFinished(LevelSelection::levelAmount));
+    Press("resetChallengesButton");
+    OpenOptions();
+    EXPECT_EQ(ChallengeHandler::EnsureInstance().GetTrophyQuantity(), 0);
 }
 
 }  // namespace

@@ -131,20 +131,24 @@ void DailyRewardPopup::GetNextDayReward() {
     const bool endsCycle = day == Rules::kDaysPerCycle;
     ShowCheckmarkGetAnimation(day - 1);
     Settings::SetInt(Keys::DailyRewardProgress, endsCycle ? 0 : day);
-    // Credited with the claim, so that closing the popup before its coins have flown loses nothing.
+    StartSequence(GiveReward(1.8f, day));
+    // Reward and level come with the claim, so that closing the popup or the game before they are shown loses nothing.
     Credit(day);
+    if (endsCycle && UserData::GetJockeyLevel() < Rules::maxPlayerLevel) {
+        ShowLevelUpAnimation();
+        Rules::IncreasePlayerLevel();
+    }
     Rules::DailyRewardCollected();
     UserData::SavePlayerProgress();
-    StartSequence(GiveReward(1.8f, day));
-    if (endsCycle && UserData::GetJockeyLevel() < Rules::maxPlayerLevel) ShowLevelUpAnimation();
 }
 
 Sequence DailyRewardPopup::GiveReward(float delay, int day) {
+    const int reward = RewardOf(day);  // before a level-up changes it
     co_await Seconds(delay);
     for (int i = 0; i < kCoinIcons; ++i) Instantiate(coinIcon, object(), nextBonusPanel1->object().position());
     SoundManager::instance->PlaySound(SoundManager::snd_coins);
     Log::Info(fmt::format("DAY= {}", day));
-    Log::Info(fmt::format("REWARD= {}", RewardOf(day)));
+    Log::Info(fmt::format("REWARD= {}", reward));
     if (updateCoins) updateCoins();
 }
 
@@ -173,7 +177,6 @@ Sequence DailyRewardPopup::SwitchImageCurrLevel(float delay) {
     SoundManager::instance->PlaySoundWithDelay(SoundManager::snd_firstcall, 0.2f);
     PopupMotion::Flare(sunburst, 0, 0.75f);
 
-    Rules::IncreasePlayerLevel();
     WriteLevel(currLevelStreakBonusTextForAnim);
     imageSwitcherCurrLevel->UpdateImage();
     arrowParticles->Play();
