@@ -5,6 +5,8 @@
 #include "engine/ui/Text.h"
 #include "gamescreen/CoinCounter.h"
 #include "map/BottomBarMenu.h"
+#include "platform/desktop/Desktop.h"
+#include "platform/desktop/LocalGameServices.h"
 #include "profile/CoinAmounts.h"
 #include "profile/PlayerPrefsKeys.h"
 #include "profile/UserData.h"
@@ -259,6 +261,31 @@ TEST_F(MainRoad, TrophiesFlyUntilABonusLevelOpensAndIsWon) {
     EXPECT_TRUE(CanPress("LevelDot1"));
     EXPECT_EQ(UserData::currActiveModule, 30);
     EXPECT_EQ(Selected(), 30);
+}
+
+TEST_F(MainRoad, TheHallOfFameListsWhatARaceHasEarned) {
+    StartAt(7);
+    OpenMap();
+    Press("achievementsButton");
+    Press("achievementsButtonGPlay");
+    WaitFor("systemList/closeButton");
+    EXPECT_FALSE(Shows("Earned"));
+    Press("systemList/closeButton");
+
+    Win(7, 3);
+    ReturnToMap();
+    Press("gameOverPopup/closeButton");
+    Press("achievementsButton");
+    Press("achievementsButtonGPlay");
+    WaitFor("systemList/closeButton");
+    EXPECT_TRUE(Shows("Earned"));
+    Back();
+
+    Press("achievementsButton");
+    Press("leaderboardsButtonGPlay");
+    WaitFor("systemList/closeButton");
+    EXPECT_TRUE(Shows("Most Stars"));
+    EXPECT_EQ(platform::StandIn<platform::LocalGameServices>(platform::gameServices()).Best("moststars"), 6 * 2 + 3);
 }
 
 // --- The other four tutorials; that of the first bonus level is part of the journey above

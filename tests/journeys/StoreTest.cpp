@@ -12,8 +12,10 @@
 #include "meta/store/GlobalStoreHandler.h"
 #include "platform/desktop/Desktop.h"
 #include "platform/desktop/DesktopStore.h"
+#include "profile/CoinAmounts.h"
 #include "profile/PlayerPrefsKeys.h"
 #include "profile/UserData.h"
+#include "profile/cloud/PlayFabHandler.h"
 #include "support/MapTest.h"
 
 namespace {
@@ -64,6 +66,13 @@ protected:
         Wait(0.3f);
         Input::SetBackDown(false);
         Wait(1);
+    }
+
+    // Drags the shop's list on until the control can be pressed, and presses it.
+    void Reach(const std::string& control) {
+        for (int drags = 0; Wait(1), drags < 20 && !CanPress(control); ++drags)
+            game().Drag({640, 550}, {640, 400}, 0.5f);
+        Press(control);
     }
 
     void ExpectPlayGoesOn() {
@@ -228,6 +237,32 @@ TEST_F(StoreTest, AVideoPaysOnceInTheShopAndOnceOnTheButton) {
     EXPECT_EQ(Gained(), Goods{});
     Press("Shop/closeButton");
     ExpectPlayGoesOn();
+}
+
+TEST_F(StoreTest, TheShopLeadsOnToItsOtherOffersAndTheClubsPlans) {
+    StartOnMap();
+    Press("coinShopButton");
+    Press("ClubSubscriptionButton");
+    WaitFor("monthlyButton");
+    Press("subscriptionPopup/closeButton");
+    Press("moreOffersButton");
+    Reach("sprints6/buyButton");
+    AnswerSheet("acceptButton");
+    EXPECT_EQ(Gained(), (Goods{0, 0, 70}));
+}
+
+TEST_F(StoreTest, TheShopsSignInPaysItsBonusAndGivesWayToTheInvitation) {
+    StartOnMap();
+    PlayFabHandler::instance->Logout();
+    Press("coinShopButton");
+    Press("Shop/facebookLoginButton");
+    AnswerSheet("acceptButton");
+    Wait(3);
+    EXPECT_EQ(Gained(), Goods{CoinAmounts::rewardFbInvite});
+    Press("friendInviteButton");
+    AnswerSheet("acceptButton");
+    WaitFor("friendInviteButton");
+    EXPECT_EQ(Gained(), Goods{});
 }
 
 TEST_F(StoreTest, TheRefillPopupsVideoPaysNoCoins) {

@@ -24,7 +24,12 @@ GameUI& ui() {
 // A new install. After level 1 the ranks are rigged to bring each step about, so any layout will do.
 class NewPlayerTest : public MapTest, public testing::WithParamInterface<int> {
 protected:
-    NewPlayerTest() { options.seed = GetParam(); }
+    // Even seeds play on a phone, odd ones on a tablet.
+    NewPlayerTest() {
+        options.seed = GetParam();
+        if (OnPhone()) options.dpi = 320;
+    }
+    static bool OnPhone() { return GetParam() % 2 == 0; }
 
     static void Rig(Card& card, int value) {
         card.cardType = CardType::Type::Standard;
@@ -76,6 +81,8 @@ protected:
 
     void LearnTheRules() {
         WaitUntil([&] { return Shows("one higher"); }, "the first hint");
+        EXPECT_EQ(ui().tutorialInfoBannerLarge->activeSelf(), OnPhone());
+        EXPECT_NE(ui().tutorialInfoBanner->activeSelf(), OnPhone());
         const std::string stock = Stock();
         Draw();
         EXPECT_EQ(Stock(), stock) << "the first run comes before the first draw";

@@ -61,6 +61,13 @@ TEST_F(Sound, MusicFadesInFromSilenceLoopsAndFadesOutWithoutStopping) {
     EXPECT_TRUE(music.isPlaying());
 }
 
+// The race starts its ambience anywhere in the first 20 seconds.
+TEST_F(Sound, TheLoopsAreLongEnough) {
+    EXPECT_GE(sounds().LoopSound(SoundManager::snd_menu_music)->clipLength(), 45);
+    EXPECT_GE(sounds().LoopSound(SoundManager::snd_store_loop)->clipLength(), 45);
+    EXPECT_GT(sounds().LoopSound(SoundManager::snd_race_ambient)->clipLength(), 20);
+}
+
 TEST_F(Sound, EachChannelIsSwitchedOffOnItsOwn) {
     sounds().LoopSound(SoundManager::snd_galloping1);
     sounds().ChangeVolumeAll(0);
