@@ -26,6 +26,9 @@ TEST_P(ChallengeBadgeTest, ShowsTheTrophyOnceTheChallengeIsWon) {
     Wait(2);
     EXPECT_TRUE(UserData::IsChallengeFinished(GetParam()));
     EXPECT_TRUE(badge().icon_trophy->activeInHierarchy());
+
+    Press("buttonContinue");
+    WinRace();
 }
 
 INSTANTIATE_TEST_SUITE_P(EachForm, ChallengeBadgeTest,

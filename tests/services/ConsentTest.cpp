@@ -79,7 +79,7 @@ TEST_F(Consent, InsideTheEUNoAdComesBeforeTheAnswerWhichCanBeChangedLater) {
     EXPECT_EQ(ads().consent, true);
     EXPECT_TRUE(KTB::ads->IsUnskippableVideoAdReady() && KTB::ads->IsInterstitialAdReady());
 
-    PrivacyConsentHandler::instance->ShowConsentPopup();
+    for (const char* control : {"startButton", "menuButton", "consentButton"}) Press(control);
     Press("consentPopup/noButton");
     Press("consentPopup/agreeButton");
     EXPECT_EQ(state(), "ConsentGivenNo");
