@@ -63,6 +63,13 @@ void SetHorseshoes(int value, int amount) {
     Settings::SetInt(kHorseshoeKeys.at(slot), amount);
 }
 
+// Only a damaged save holds less than nothing, and the debt would swallow whatever the player earns or buys.
+void RepairStock(Keys::Key key) {
+    if (Settings::GetInt(key) >= 0) return;
+    Log::Warning("Read the negative " + std::string(key) + " as 0");
+    Settings::SetInt(key, 0);
+}
+
 void LogLevelEvent(const std::string& name) {
     FirebaseEventCreator::LogEvent(
         name, FirebaseEventCreator::Parameter{"level", std::to_string(Settings::GetInt(Keys::LastPlayedLevel))});
@@ -93,6 +100,10 @@ int UserData::GetJockeyLevel() {
 }
 
 void UserData::LoadStocks() {
+    for (Keys::Key key :
+         {Keys::CoinAmount, Keys::WildCardAmount, Keys::SprintAmount, Keys::PurchasedRewinds, Keys::PurchasedMoreCards})
+        RepairStock(key);
+    std::ranges::for_each(kHorseshoeKeys, RepairStock);
     coins = Settings::GetInt(Keys::CoinAmount);
     wildCards = Settings::GetInt(Keys::WildCardAmount);
     sprints = Settings::GetInt(Keys::SprintAmount);

@@ -100,14 +100,16 @@ TEST_F(Profile, DamagedEntriesAreSkippedAndTheRestLoads) {
            {"MedalsForEachLevel", "7:1:z;8:2"},
            {"RetryData", "1:1-3;2:1-01+2-30+3-30"},
            {"FinishedModules", "1;oops;1;2"},
-           {"PlayerLevel", 44}});
+           {"PlayerLevel", 44},
+           {"PurchasedRewinds", -2147483647},
+           {"HorseShoe5Amount", -1}});
     Start();
     EXPECT_THAT(UserData::starsInModules, ElementsAre(Pair(1, 3), Pair(5, 2)));
     EXPECT_THAT(UserData::medalsInLevels, ElementsAre(Pair(8, ElementsAre(2))));
     EXPECT_THAT(UserData::retryData, ElementsAre(Pair(2, "1-01+2-30+3-30")));
     EXPECT_THAT(UserData::finishedModules, ElementsAre(1, 2));
     EXPECT_EQ(TimesLogged("of StarsForEachModule"), 7);
-    ExpectStored({{"PlayerLevel", 10}});
+    ExpectStored({{"PlayerLevel", 10}, {"PurchasedRewinds", 0}, {"HorseShoe5Amount", 0}});
 }
 
 TEST_F(Profile, EachLevelOfTheOlderMapBecomesThree) {

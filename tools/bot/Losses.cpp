@@ -14,6 +14,9 @@
 #include "engine/base/Content.h"
 #include "engine/settings/Database.h"
 #include "engine/settings/Settings.h"
+#include "profile/PlayerPrefsKeys.h"
+#include "profile/ProgressText.h"
+#include "profile/UserData.h"
 
 namespace bot {
 namespace {
@@ -72,8 +75,22 @@ std::string Garbled(std::string bytes, Chance& chance) {
     return bytes;
 }
 
-void GarbleFile(const fs::path& file, Chance& chance) {
-    const std::string bytes = Garbled(engine::ReadFile(file).value(), chance);
+// Still well-formed JSON, as a rule.
+std::string WithAbsurdNumbers(std::string text, Chance& chance) {
+    constexpr std::array kAbsurd{"0", "-1", "99999", "1e30", "-2147483649", "null", "[]"};
+    constexpr const char* kInNumbers = "-.0123456789";
+    for (int changes = 1 + chance.Below(3); changes > 0; --changes) {
+        const std::size_t digit = text.find_first_of("0123456789", chance.Below(text.size()));
+        if (digit == std::string::npos) continue;
+        const std::size_t start = text.find_last_not_of(kInNumbers, digit) + 1;
+        text.replace(start, text.find_first_not_of(kInNumbers, digit) - start,
+                     kAbsurd.at(chance.Below(kAbsurd.size())));
+    }
+    return text;
+}
+
+void GarbleFile(const fs::path& file, Chance& chance, std::string (*garble)(std::string, Chance&) = Garbled) {
+    const std::string bytes = garble(engine::ReadFile(file).value(), chance);
     fs::remove(file);
     std::ofstream(file, std::ios::binary) << bytes;
 }
@@ -102,36 +119,46 @@ void UseContentWithADamagedLevel(const fs::path& copy, Chance& chance) {
         part.filename() == "levels" ? fs::copy(part, copy / "levels", fs::copy_options::recursive)
                                     : fs::create_symlink(part, copy / part.filename());
     }
-    GarbleFile(copy / "levels/main/002.json", chance);
+    GarbleFile(copy / "levels/main/002.json", chance, chance.Below(2) == 0 ? Garbled : WithAbsurdNumbers);
     engine::Content::SetRoot(copy);
 }
 
-void RunDamaged(const fs::path& folder, int kind, Chance& chance, std::uint64_t seed) {
-    const fs::path save = folder / "settings.db", cloud = folder / "cloud/cloud.db";
-    if (kind == 0) GarbleFile(save, chance);
-    if (kind == 1) GarbleValues(save, "settings", chance);
-    if (kind == 2) GarbleFile(cloud, chance);
-    if (kind == 3) {
-        GarbleValues(cloud, "records", chance);
-        fs::remove(save);
-    }
-    if (kind == 4) UseContentWithADamagedLevel(folder / "content", chance);
-    const std::optional<std::string> damagedSave = engine::ReadFile(save);
+enum class Damage { SaveBytes, SaveValues, CloudBytes, CloudValues, Level };
+constexpr int kKindsOfDamage = 5;
 
+void Inflict(Damage damage, const fs::path& folder, Chance& chance) {
+    const fs::path save = folder / "settings.db", cloud = folder / "cloud/cloud.db";
+    switch (damage) {
+        case Damage::SaveBytes: return GarbleFile(save, chance);
+        case Damage::SaveValues: return GarbleValues(save, "settings", chance);
+        case Damage::CloudBytes: return GarbleFile(cloud, chance);
+        case Damage::CloudValues:
+            fs::remove(save);  // so that the records are read
+            return GarbleValues(cloud, "records", chance);
+        case Damage::Level: return UseContentWithADamagedLevel(folder / "content", chance);
+    }
+}
+
+void RunDamaged(const fs::path& folder, Damage damage, std::uint64_t seed) {
+    const std::optional<std::string> save = engine::ReadFile(folder / "settings.db");
     drive::Driver driver({.dataDir = folder, .seed = seed});
-    if (const auto kept = engine::ReadFile(save.string() + ".damaged"); kept && kept != damagedSave)
+    if (const auto kept = engine::ReadFile(folder / "settings.db.damaged"); kept && kept != save)
         throw std::runtime_error("The damaged save was changed");
-    Pilot pilot(driver);
-    if (kind == 3 && driver.WaitUntil([&] { return driver.FindControl("cloudSaveButton").has_value(); }, 5)) {
+    const auto readable = ProgressText::ReadStars(PlayerPrefsKeys::StarsForEachModule);
+
+    const auto offersTheCloudSave = [&] { return driver.FindControl("cloudSaveButton").has_value(); };
+    if (damage == Damage::CloudValues && driver.WaitUntil(offersTheCloudSave, 5)) {
         driver.Wait(1);
         driver.Tap(driver.FindControl("cloudSaveButton").value().point);
     }
+    Pilot pilot(driver);
     pilot.ReachTheMap();
-    if (kind == 4) {
-        pilot.Play(2);
-    } else if (Log::errorCount() > 0) {
-        throw std::runtime_error("An error was logged");
+    for (const auto& [levelID, stars] : readable) {
+        if (!UserData::starsInModules.contains(levelID)) throw std::runtime_error("Readable progress was lost");
     }
+    pilot.Play(damage == Damage::Level ? 2 : 1);
+    // A bad level is a fault of the content, and so is logged as an error.
+    if (damage != Damage::Level) RequireSound();
 }
 
 }  // namespace
@@ -165,23 +192,30 @@ void RunKills(const std::string& folder, std::uint64_t seed, int kills) {
 }
 
 void RunDamage(const std::string& folder, std::uint64_t seed, int cases) {
-    constexpr int kKinds = 5;
     const fs::path sound = fs::path(folder) / "sound", damaged = fs::path(folder) / "damaged";
     InOwnProcess([&] {
         drive::Driver driver({.dataDir = sound, .seed = seed});
         SkipTo(driver, kStartLevel);
         Pilot(driver).Play(kStartLevel);
     });
+    int failures = 0;
     for (int number = 0; number < cases; ++number) {
         fs::remove_all(damaged);
         fs::copy(sound, damaged, fs::copy_options::recursive);
         Chance chance(seed * 100000 + number);
         try {
-            InOwnProcess([&] { RunDamaged(damaged, number % kKinds, chance, seed); });
+            InOwnProcess([&] {
+                const auto damage = Damage(number % kKindsOfDamage);
+                Inflict(damage, damaged, chance);
+                RunDamaged(damaged, damage, seed);
+            });
         } catch (const std::exception& error) {
-            throw std::runtime_error(fmt::format("Case {}: {}", number, error.what()));
+            fmt::print(stderr, "Case {}: {}\n", number, error.what());
+            fs::rename(damaged, fs::path(folder) / fmt::format("case-{}", number));
+            ++failures;
         }
     }
+    if (failures > 0) throw std::runtime_error(fmt::format("{} of {} damaged installs failed", failures, cases));
     fmt::print("Seed {}: {} damaged installs started\n", seed, cases);
 }
 
