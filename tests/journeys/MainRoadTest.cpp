@@ -133,6 +133,25 @@ TEST_F(MainRoad, ALossUnlocksNothingAndARetryCostsTheFeeAgain) {
     EXPECT_EQ(UserData::GetStars(8), 0);
 }
 
+TEST_F(MainRoad, QuittingAsksFirstAndLeadsBackToTheMap) {
+    StartAt(7);
+    OpenMap();
+    const int before = UserData::coins;
+    ChooseLevel(7);
+    StartRace();
+    for (const char* control : {"menuButton", "quitButton", "stayButton", "resumeButton"}) Press(control);
+    const std::string stock = Stock();
+    Wait(1);
+    Draw();
+    EXPECT_NE(Stock(), stock);
+
+    for (const char* control : {"menuButton", "quitButton"}) Press(control);
+    ReturnToMap("quitButtonNoAd");
+    EXPECT_EQ(UserData::coins, before - kFee);
+    EXPECT_EQ(MarkerLevel(), 7);
+    EXPECT_FALSE(CanPress("LevelDot8"));
+}
+
 TEST_F(MainRoad, AReplayAddsOnlyTheNewStars) {
     StartAt(8);
     OpenMap();
