@@ -37,8 +37,9 @@ TEST_F(GameTest, EveryKindOfFlawIsFound) {
     Label(canvas, "unfilled", "Day $x", theme::Body(30), At(0, 0, 400, 60));
     Label(canvas, "key", "map_button_ok", theme::Body(30), At(0, 0, 400, 60));
     PressArea(canvas, "outside", At(anchor::kLeft, 20, 0, 100, 100));
+    PressArea(canvas, "tiny", At(0, 0, 100, 40));
     Step();
-    EXPECT_EQ(gallery::FindFlaws(game()).size(), 5u);
+    EXPECT_EQ(gallery::FindFlaws(game()).size(), 6u);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "gallery/Flaws.h"
 
+#include <algorithm>
 #include <regex>
 
 #include "drive/Driver.h"
@@ -44,6 +45,8 @@ std::vector<std::string> FindFlaws(drive::Driver& game) {
     }
     for (const auto& [control, point] : engine::PointerRouter::ReachableControls()) {
         const Object& object = control->object();
+        if (std::min(object.size().x, object.size().y) < scenes::theme::kSmallestTarget)
+            flaws.push_back(object.path() + " is too small to tap");
         if (!object.FindInParents<ScrollView>() && SticksOut(object))
             flaws.push_back(object.path() + " sticks out of the window");
     }

@@ -1,10 +1,8 @@
 #include "gallery/Views.h"
 
-#include "challenges/ChallengePopup.h"
 #include "engine/scene/Camera.h"
 #include "gallery/Tour.h"
 #include "gamescreen/GameUI.h"
-#include "gamescreen/popups/GameOverPopup.h"
 #include "map/LevelSelection.h"
 #include "map/SponsorshipHandler.h"
 #include "map/TrackNameHolder.h"
@@ -176,7 +174,6 @@ const View kViews[]{
     {"popup_quit", [](Tour& t) { t.RaceAt(8); t.PlayRun(1); t.Press("menuButton quitButton"); }},
     {"popup_lost", [](Tour& t) { t.RaceAt(8); t.Lose(); }},
     {"popup_result", [](Tour& t) { Result(t, 8); }},
-    {"popup_result_tutorial", [](Tour& t) { Result(t, 1); GameUI::InScene().gameOverPopup->ShowTutorial(); }},
     {"popup_result_final", [](Tour& t) { Result(t, 18); }},
     {"popup_purse", [](Tour& t) { Result(t, 18); t.Press("purseButton"); }},
     {"popup_sponsor", [](Tour& t) { Result(t, 18); t.Press("purseButton"); t.WaitFor("gotItButton"); }},

@@ -10,7 +10,8 @@ namespace {
 
 using namespace theme;
 
-constexpr Vec2 kCardSize{960, 232};
+// Narrow enough to clear the side buttons at 4:3.
+constexpr Vec2 kCardSize{836, 244};
 constexpr float kPhoneScale = 1.1f;
 
 struct Lesson {
@@ -23,9 +24,9 @@ Object& AddCard(Object& parent, std::string name, const Lesson& lesson, LevelSel
     Object& card =
         Panel(parent, std::move(name), "ui/panel", At(anchor::kTop, 0, -238, kCardSize.x, kCardSize.y)).object();
     card.hitTarget = true;
-    Picture(card, "picture", lesson.picture, At(anchor::kLeft, 108, 2, 128, 128));
-    RichLabel(card, "Text", lesson.text, Body(34, kInk, Align::Left), At(-6, 2, 572, 176));
-    TextButton(card, "okButton", Translate("map_button_ok"), Tone::Green, At(anchor::kRight, -112, 0, 140, 96))
+    Picture(card, "picture", lesson.picture, At(anchor::kLeft, 94, 2, 116, 116));
+    RichLabel(card, "Text", lesson.text, Body(32, kInk, Align::Left), At(-6, 2, 496, 184));
+    TextButton(card, "okButton", Translate("map_button_ok"), Tone::Green, At(anchor::kRight, -100, 0, 128, 96))
         .onClick.Add(&selection, [&selection, hide = lesson.hide] {
             PlayButtonSound();
             (selection.*hide)();

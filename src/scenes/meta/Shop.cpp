@@ -70,7 +70,7 @@ private:
         Object& list = *VerticalScroller(view, "scroller", 0, Fill()).content;
         auto& layout = list.Add<engine::LayoutGroup>(engine::LayoutGroup::Kind::Column, Vec2{0, kGap});
         layout.fitsContent = true;
-        layout.padding = {.top = 0, .bottom = 16};
+        layout.padding = {.top = 10, .bottom = 16};
         shop.contentHolder = list;
 
         // The shop sorts its offers in behind these two.
@@ -102,7 +102,7 @@ private:
     }
 
     void AddVideoCard(Object& card) {
-        Picture(card, "picture", "shop/video", At(anchor::kLeft, 74, 6, 150, 124));
+        Picture(card, "picture", "shop/video", At(anchor::kLeft, 70, 6, 132, 110));
         CardTitle(card, "title", Translate("shop_text_free", "$x", CoinsText(CoinAmounts::rewardRewardedVideo)));
         Button& watch = CardButton(card, "videoButton", "shop_button_watch", Tone::Gold);
         watch.onClick.Add(&shop, &CoinShop::VideoButtonPressed);

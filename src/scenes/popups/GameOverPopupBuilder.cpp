@@ -265,10 +265,10 @@ void AddPurseOverlay(GameOverPopup& popup) {
 
     Object& explanation = Panel(overlay, "sponsorshipOverlay", "ui/panel", At(0, -110, 1000, 620)).object();
     popup.sponsorshipOverlay = explanation;
-    Label(explanation, "title", Translate("gameOver_text_sponsorTitle"), Headline(56, kGreen), At(0, 104, 860, 80));
-    Label(explanation, "Text", Translate("gameOver_text_sponsorInfo"), Body(36), At(0, -30, 840, 170));
+    Ribbon(explanation, "title", Translate("gameOver_text_sponsorTitle"), At(0, 112, 780, 120));
+    Label(explanation, "Text", Translate("gameOver_text_sponsorInfo"), Body(36), At(0, -36, 840, 150));
     TextButton(explanation, "gotItButton", Translate("gameOver_button_gotIt"), Tone::Green,
-               At(0, -196, 360, kButtonHeight))
+               At(0, -204, 360, kButtonHeight))
         .onClick.Add(&popup, &GameOverPopup::GotItPressed);
 
     Object& cheque = Picture(overlay, "checkIcon", "prizes/cheque", At(0, 220, 600, 280)).object();

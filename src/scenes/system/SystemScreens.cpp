@@ -37,6 +37,8 @@ public:
         dialog.countdown -= Time::kStep;
         if (acceptButton) {
             const bool waiting = dialog.countdown > 0;
+            // The countdown must stay readable, so it stands on a plain pill instead of a dimmed button.
+            acceptButton->object().Get<Image>().sprite = Sprite::Named(waiting ? "ui/pill" : "ui/button_green");
             acceptButton->SetInteractable(!waiting && (!nameField || !nameField->text().empty()));
             LabelOf(acceptButton).SetText(waiting ? std::to_string(int(std::ceil(dialog.countdown))) : dialog.accept);
         }
@@ -85,6 +87,7 @@ void BuildDialog(Object& canvas, const Screens::Dialog& dialog) {
     if (!dialog.accept.empty()) {
         screen.acceptButton = TextButton(buttons, "acceptButton", dialog.accept, Tone::Green, At(0, 0, 380, 108));
         screen.acceptButton->onClick.Add([&screen] { screen.Close(true); });
+        screen.acceptButton->showsDisabled = dialog.countdown <= 0;
         screen.acceptButton->SetInteractable(dialog.countdown <= 0);
     }
 }
