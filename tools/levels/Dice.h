@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cmath>
 #include <cstdint>
 #include <initializer_list>
 #include <iterator>
@@ -19,7 +20,7 @@ public:
 
     // A twentieth at a time, so that the same value comes up again.
     double Around(double value, double spread) {
-        const int steps = static_cast<int>(spread * 20 + 0.5);
+        const int steps = static_cast<int>(std::lround(spread * 20));
         return value + Between(-steps, steps) / 20.0;
     }
 

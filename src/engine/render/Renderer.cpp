@@ -194,10 +194,13 @@ void Renderer::CatchUp(Texture& texture, const GlyphPage& page) {
 void Renderer::SavePng(const std::string& path) {
     const SDL_Rect area = ToSdl(Rect{{}, Screen::windowSize()});
     const Surface shot(SDL_CreateRGBSurfaceWithFormat(0, area.w, area.h, 24, SDL_PIXELFORMAT_RGB24), SDL_FreeSurface);
-    if (!shot || SDL_RenderReadPixels(renderer_.get(), &area, SDL_PIXELFORMAT_RGB24, shot->pixels, shot->pitch) != 0 ||
-        IMG_SavePNG(shot.get(), path.c_str()) != 0) {
-        throw std::runtime_error("cannot save " + path + ": " + SDL_GetError());
-    }
+    const bool read =
+        shot && SDL_RenderReadPixels(renderer_.get(), &area, SDL_PIXELFORMAT_RGB24, shot->pixels, shot->pitch) == 0;
+    SDL_RWops* file = read ? SDL_RWFromFile(path.c_str(), "wb") : nullptr;
+    const bool written = file && IMG_SavePNG_RW(shot.get(), file, 0) == 0;
+    // A full disk may show only on closing.
+    const bool closed = file && SDL_RWclose(file) == 0;
+    if (!written || !closed) throw std::runtime_error("cannot save " + path + ": " + SDL_GetError());
 }
 
 }  // namespace engine

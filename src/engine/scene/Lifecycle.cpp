@@ -91,7 +91,8 @@ std::vector<Ref<Component>> Lifecycle::ComponentsBelow(Object& object) {
     object.Visit([&](Object& each) {
         for (const auto& component : each.components_) components.emplace_back(*component);
     });
-    std::ranges::stable_partition(components, [](const Ref<Component>& component) { return component->first_; });
+    std::stable_partition(components.begin(), components.end(),
+                          [](const Ref<Component>& component) { return component->first_; });
     return components;
 }
 

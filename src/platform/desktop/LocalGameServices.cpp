@@ -98,7 +98,7 @@ void LocalGameServices::ShowAchievements() {
         list.rows.back().achieved = achieved;
         list.rows.back().progress = float(percent / kComplete);
     }
-    std::ranges::stable_partition(list.rows, &SystemScreens::List::Row::achieved);
+    std::stable_partition(list.rows.begin(), list.rows.end(), [](const auto& row) { return row.achieved; });
     SystemScreens::showList(list);
 }
 

@@ -20,7 +20,7 @@ LevelFile TutorialLevel() {
     LevelFile level{{.bronceCardsLeft = 6, .silverCardsLeft = 3, .goldCardsLeft = 0}, Slot{0}.name()};
     level.cards = Stack(Peak(3, 0.75, kPitch).Repeated(4, 2 * kPitch)).value();
     // The front row is listed first, because the tutorial's deal gives clubs to the last eleven cards.
-    std::ranges::rotate(level.cards, level.cards.end() - kFrontRow.size());
+    std::rotate(level.cards.begin(), level.cards.end() - kFrontRow.size(), level.cards.end());
     auto card = level.cards.begin();
     for (const int rank : kFrontRow) {
         card->cardType = Kind::TutorialCard;
