@@ -12,6 +12,7 @@
 #include "meta/store/GlobalStoreHandler.h"
 #include "platform/desktop/Desktop.h"
 #include "platform/desktop/DesktopStore.h"
+#include "platform/desktop/LocalAds.h"
 #include "profile/CoinAmounts.h"
 #include "profile/PlayerPrefsKeys.h"
 #include "profile/UserData.h"
@@ -235,6 +236,19 @@ TEST_F(StoreTest, AVideoPaysOnceInTheShopAndOnceOnTheButton) {
     Press("Shop/videoButton");
     AnswerSheet("cancelButton");
     EXPECT_EQ(Gained(), Goods{});
+    Press("Shop/closeButton");
+    ExpectPlayGoesOn();
+}
+
+TEST_F(StoreTest, TheButtonLiftsItsCoverThoughALatePurchaseHasOpenedTheShopUnderIt) {
+    StartRace();
+    auto& ads = platform::StandIn<platform::LocalAds>(platform::ads());
+    ads.answerDelay = 3;
+    ads.failsToShow = true;
+    Press("AdCoinsButton/videoButton");
+    store().PurchaseOutsideTheGame("coins1");
+    Wait(5);
+    EXPECT_EQ(Gained(), Goods{10000});
     Press("Shop/closeButton");
     ExpectPlayGoesOn();
 }

@@ -20,6 +20,11 @@ bool AnotherScreenTakesVideos() {
     return Scene::Find("Shop") || Scene::Find("PowerupCanvas") || Scene::Find("RefillPopup");
 }
 
+void RevealTheScreen() {
+    AdBreak::Uncover();
+    AdBreak::HideSpinner();
+}
+
 }  // namespace
 
 void AdCoinsButton::OnEnable() {
@@ -40,33 +45,39 @@ void AdCoinsButton::Update() {
 }
 
 void AdCoinsButton::VideoButtonPressed() {
+    waitingForVideo = true;
     AdBreak::BeginVideo();
     KTB::ads->ShowUnskippableVideoAd();
     KTB::analytics->TrackEvent(AnalyticsHandlerAdjust::VIDEOS_INITIATED);
 }
 
 void AdCoinsButton::OnVideoFinished() {
-    if (AnotherScreenTakesVideos()) return;
-    AdBreak::End();
+    const bool pays = EndVideo() || rewardIsOurs;
+    rewardIsOurs = false;
+    if (!pays || Scene::Find("Shop")) return;  // an open shop pays for every video
     UserData::AddCoins(CoinAmounts::rewardRewardedVideo, false);
     AddCoinsFromAdButton(CoinAmounts::rewardRewardedVideo);
     CreateCoinsOnMap(kCoinIcons, object());
     FirebaseEventCreator::LogEvent(
         "rewarded_video",
         FirebaseEventCreator::Parameter{"id", isGamePlayButton ? "gameplay_500_coins" : "map_500_coins"});
-    OnVideoOpened();
 }
 
 void AdCoinsButton::OnVideoAborted() {
-    if (AnotherScreenTakesVideos()) return;
-    AdBreak::End();
-    OnVideoOpened();
+    EndVideo();
 }
 
 void AdCoinsButton::OnVideoOpened() {
-    if (AnotherScreenTakesVideos()) return;
-    AdBreak::Uncover();
-    AdBreak::HideSpinner();
+    rewardIsOurs = waitingForVideo;
+    if (waitingForVideo || !AnotherScreenTakesVideos()) RevealTheScreen();
+}
+
+// False for another screen's video. Its own it ends whatever is open, as nothing else would lift the cover.
+bool AdCoinsButton::EndVideo() {
+    if (!std::exchange(waitingForVideo, false) && AnotherScreenTakesVideos()) return false;
+    AdBreak::End();
+    RevealTheScreen();
+    return true;
 }
 
 void AdCoinsButton::AddCoinsFromAdButton(int amount) {

@@ -27,4 +27,8 @@ private:
     void OnVideoFinished();
     void OnVideoAborted();
     void OnVideoOpened();
+    bool EndVideo();
+
+    bool waitingForVideo = false;
+    bool rewardIsOurs = false;  // the last video was this button's; its reward can come after it has closed
 };
