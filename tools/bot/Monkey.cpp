@@ -29,6 +29,7 @@ void RunMonkey(const std::string& folder, std::uint64_t seed, int inputs) {
             RequireSound();
         }
         driver.Resize(1280, 720);
+        driver.Wait(5);  // for whatever the last inputs have set off
         Pilot(driver).Play(level);
         RequireSound();
     } catch (const std::exception&) {

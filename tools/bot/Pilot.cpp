@@ -6,6 +6,7 @@
 #include "drive/TableView.h"
 #include "engine/scene/Camera.h"
 #include "engine/time/Time.h"
+#include "gamescreen/GameUI.h"
 #include "gamescreen/popups/GameOverPopup.h"
 #include "map/LevelDot.h"
 #include "map/LevelSelection.h"
@@ -75,7 +76,9 @@ bool Pilot::PressTheWayOut() {
 void Pilot::TakeAStep() {
     if (PressTheWayOut()) return;
     const GameCore* race = drive::RunningRace();
-    if (race && !race->levelHasEnded) drive::RacePlayer(driver_).PlayMove();
+    if (!race || race->levelHasEnded) return;
+    if (!GameUI::InScene().isPowerupTutorial && Press("closeTabArea")) return;
+    drive::RacePlayer(driver_).PlayMove();
 }
 
 void Pilot::ReachTheMap() {
@@ -136,7 +139,7 @@ int Pilot::Play(int levelID) {
 }
 
 bool Pilot::CashACheck() {
-    if (!SponsorshipHandler::HasClaimedPurse()) return false;
+    if (SponsorshipHandler::GetTotalSponsorship() == 0) return false;
     driver_.clock().Advance(TimeSpan::FromSeconds(SponsorshipHandler::GetRemainingSeconds()));
     Until([] { return SponsorshipHandler::GetRemainingSeconds() > 0; }, "the check",
           [this] { PressTheWayOut() || Press("sponsorshipButton"); });

@@ -14,7 +14,7 @@ public:
     void ReachTheMap();
     // From anywhere: to the level's dot, through its race, and back to the map. Returns the medal.
     int Play(int levelID);
-    // Lets the wait for the sponsorship check pass and cashes it. False before the first purse.
+    // Lets the wait for the sponsorship check pass and cashes it. False while no track is sponsored.
     bool CashACheck();
     // By checks, and before the first of those by login rewards, until the player has that much.
     void EarnUpTo(int coins);
