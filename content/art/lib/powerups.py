@@ -18,6 +18,11 @@ def sprint():
                  contoured(INK, 1.4, place(runner, 0, 1, 0.3, -8)))
 
 
+def sprint_token():
+    """The sprint as a thing to own: on the red disc that its button has in a race."""
+    return badge(RED, place(sprint(), scale=1.4), GOLD.lit())
+
+
 def rewind():
     return contoured(BLUE.edge, 3.5, place(glyph("rewind", CREAM), 0, 0, 1.1))
 

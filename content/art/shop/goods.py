@@ -54,7 +54,7 @@ def token_line(token, colour):
             [(money.chest(PURPLE, boxed((4, 3, 2))), 0, 8, 1.5), (hoard, -66, 0, 0.92), (hoard, 66, 0, 0.92)])
 
 
-COIN, SHOE, SPRINT = coin(), horseshoe(GOLD), badge(RED, place(powerups.sprint(), scale=1.4), GOLD.lit())
+COIN, SHOE, SPRINT = coin(), horseshoe(GOLD), powerups.sprint_token()
 REWIND = badge(BLUE, powerups.rewind(), GOLD.lit())
 HEAP = place(money.coin_heap((6, 5, 3, 2)), 0, FOOT - 8)
 STACKS = {count: money.coin_stack(count) for count in (3, 4, 5, 6, 8, 11)}

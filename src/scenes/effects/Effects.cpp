@@ -22,7 +22,8 @@ Template FlyingCoin() {
 Template CoinsLabel() {
     return [](Object& label) {
         label.SetName("AddCoinsLabel");
-        Text& text = Label(label, "textLabel", "", Outlined(Headline(64, kGold)), At(0, 0, 320, 90));
+        // Not gold: it rises out of heaps of coins.
+        Text& text = Label(label, "textLabel", "", Outlined(Headline(64, kCream)), At(0, 0, 320, 90));
         label.Add<AddCoinsLabel>().textLabel = text;
     };
 }

@@ -46,7 +46,7 @@ void AddStockLabels(PowerupButton& powerup, Button& button) {
 }
 
 void AddSprintButton(GameUI& ui, Object& tray) {
-    Button& button = TrayButton(tray, "sprintButton", kSprintX, "ui/round_red", "items/sprint");
+    Button& button = TrayButton(tray, "sprintButton", kSprintX, "ui/round_red", "items/sprint_emblem");
     button.onClick.Add(&ui, &GameUI::SprintButtonPresssed);
     ui.sprintButton = button.object().Add<SprintPowerupButton>();
     AddStockLabels(ui.sprintButton, button);
