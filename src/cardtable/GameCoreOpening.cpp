@@ -51,7 +51,7 @@ Sequence GameCore::BuildLevel() {
 }
 
 LevelLayout GameCore::ChooseLayout() const {
-    const LevelLayout own = levelLayouts->ForLevel(levelID);
+    LevelLayout own = levelLayouts->ForLevel(levelID);
     if (!own) return levelLayouts->layouts.at(0);
     if (!LevelEditor::levelSelected) return own;
 

@@ -219,7 +219,8 @@ private:
     static void SetUIElementAlpha(Object& go, float alpha);
 
     Object& Spawn(const Template& effect, Vec3 position);
-    void FlyItems(const Template& item, int amount, Vec3 position, float spread, std::string target, bool mayClank);
+    void FlyItems(const Template& item, int amount, Vec3 position, float spread, const std::string& target,
+                  bool mayClank);
     void ShowFittingEndLevelButton();
 
     Ref<GameCore> gameCore;

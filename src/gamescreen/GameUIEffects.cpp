@@ -114,7 +114,7 @@ void GameUI::ShowGetCoinsLabel(int amount, Vec3 position, bool fromRemainingStac
     Spawn(AddCoinsLabelTemplate, position).Get<AddCoinsLabel>().coinsAmount = amount;
 }
 
-void GameUI::FlyItems(const Template& item, int amount, Vec3 position, float spread, std::string target,
+void GameUI::FlyItems(const Template& item, int amount, Vec3 position, float spread, const std::string& target,
                       bool mayClank) {
     for (int i = 0; i < amount; ++i) {
         After(Random::Range(0.0f, 0.2f), [=, this] {

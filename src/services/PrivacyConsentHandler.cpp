@@ -71,7 +71,7 @@ void PrivacyConsentHandler::CheckConsent() {
     }
 }
 
-void PrivacyConsentHandler::LookUp(std::function<void(const std::optional<LocationData>&)> onDone) {
+void PrivacyConsentHandler::LookUp(const std::function<void(const std::optional<LocationData>&)>& onDone) {
     const auto onResponse =
         Bind(this, [onDone](const platform::Http::Response& response) { onDone(ReadAnswer(response)); });
     const std::string& endpoint = platform::Config::Get("geoIP.endpoint");

@@ -36,7 +36,7 @@ private:
     static constexpr std::string_view playerPrefKey = "PrivacyConsentGiven";
 
     void CheckConsent();
-    void LookUp(std::function<void(const std::optional<LocationData>&)> onDone);
+    void LookUp(const std::function<void(const std::optional<LocationData>&)>& onDone);
     void RequestLocationData();
     void RequestLocationDataForLanguageSettings();
     void RequestFinished(const std::optional<LocationData>& locationData);

@@ -55,7 +55,8 @@ std::string DrawCell(const SheetCell& cell) {
 
 std::string DrawSheet(const std::vector<SheetCell>& cells, int columns) {
     const int count = static_cast<int>(cells.size());
-    const double width = columns * kCellWidth, height = (count + columns - 1) / columns * kCellHeight;
+    const auto rows = (count + columns - 1) / columns;
+    const double width = columns * kCellWidth, height = rows * kCellHeight;
     std::string svg = fmt::format(
         R"(<svg xmlns="http://www.w3.org/2000/svg" width="{:.0f}" height="{:.0f}" viewBox="0 0 {} {}" )"
         R"(font-family="Lato" font-weight="bold"><rect width="100%" height="100%" fill="#14523c"/>)"
@@ -63,8 +64,9 @@ std::string DrawSheet(const std::vector<SheetCell>& cells, int columns) {
         width * kPixelsPerUnit, height * kPixelsPerUnit, width, height, -kCardWidth / 2, -kCardHeight / 2, kCardWidth,
         kCardHeight);
     for (int i = 0; i < count; ++i) {
-        svg += fmt::format("\n<g transform=\"translate({} {})\">{}</g>", i % columns * kCellWidth,
-                           i / columns * kCellHeight, DrawCell(cells[i]));
+        const int row = i / columns, column = i % columns;
+        svg += fmt::format("\n<g transform=\"translate({} {})\">{}</g>", column * kCellWidth, row * kCellHeight,
+                           DrawCell(cells[i]));
     }
     return svg + "</svg>\n";
 }

@@ -18,10 +18,10 @@ bool AnEdgeSeparates(const Quad& shape, const Quad& other) {
     for (std::size_t i = 0; i < 2; ++i) {
         const Vec2 edge = shape.at(i + 1) - shape.at(i);
         const auto span = [&](const Quad& quad) {
-            return std::ranges::minmax(
+            return std::minmax(
                 {Cross(edge, quad[0]), Cross(edge, quad[1]), Cross(edge, quad[2]), Cross(edge, quad[3])});
         };
-        if (span(shape).max <= span(other).min || span(other).max <= span(shape).min) return true;
+        if (span(shape).second <= span(other).first || span(other).second <= span(shape).first) return true;
     }
     return false;
 }

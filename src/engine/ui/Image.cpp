@@ -37,7 +37,7 @@ void Image::Draw(const DrawContext& context) {
 
     Rect area = box;
     if (fit != Fit::Stretch) {
-        const auto [smaller, larger] = std::ranges::minmax({box.width() / data.size.x, box.height() / data.size.y});
+        const auto [smaller, larger] = std::minmax({box.width() / data.size.x, box.height() / data.size.y});
         area = Rect::Around(box.centre(), data.size * (fit == Fit::Contain ? smaller : larger));
     }
     const Rect window{box.min, {Lerp(box.min.x, box.max.x, std::clamp(fillAmount, 0.0f, 1.0f)), box.max.y}};

@@ -13,7 +13,7 @@ namespace {
 using engine::Action;
 
 std::string SubjectOf(Cloud::Identity identity, const std::string& secret) {
-    const std::string subject = identity == Cloud::Identity::Device ? secret : LocalIdentity::UserOfToken(secret);
+    std::string subject = identity == Cloud::Identity::Device ? secret : LocalIdentity::UserOfToken(secret);
     if (subject.empty()) throw std::runtime_error("the token is not valid");
     return subject;
 }

@@ -94,7 +94,7 @@ void LocalGameServices::ShowAchievements() {
         const double percent = Best(record.at("id"));
         const bool achieved = percent >= kComplete;
         const std::string value = achieved ? Translate("system_achieved") : std::to_string(int(percent)) + '%';
-        list.rows.push_back(RowFor(record.at("id"), "items/achievement", value));
+        list.rows.push_back(RowFor(record.at("id"), record.at("picture"), value));
         list.rows.back().achieved = achieved;
         list.rows.back().progress = float(percent / kComplete);
     }

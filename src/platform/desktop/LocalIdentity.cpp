@@ -40,7 +40,8 @@ std::string LocalIdentity::UserOfToken(const std::string& token) {
     return token == TokenFor(userID) ? userID : "";
 }
 
-void LocalIdentity::Ask(const std::string& title, std::function<void(const std::optional<LocalIdentity>&)> onAnswer) {
+void LocalIdentity::Ask(const std::string& title,
+                        const std::function<void(const std::optional<LocalIdentity>&)>& onAnswer) {
     const bool online = device().isOnline();
     const auto onClose = [onAnswer](const SystemScreens::Answer& answer) {
         const std::string name = answer.accepted ? Trimmed(answer.text) : "";

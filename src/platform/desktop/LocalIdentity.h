@@ -19,7 +19,7 @@ struct LocalIdentity {
     static std::string UserOfToken(const std::string& token);
 
     // Shows the sign-in dialog; answers with nothing when it is cancelled.
-    static void Ask(const std::string& title, std::function<void(const std::optional<LocalIdentity>&)> onAnswer);
+    static void Ask(const std::string& title, const std::function<void(const std::optional<LocalIdentity>&)>& onAnswer);
 };
 
 }  // namespace platform

@@ -5,7 +5,7 @@
 #include "engine/scene/Camera.h"
 
 bool IPhoneXResize::IsLargeScreen() {
-    const auto [shortSide, longSide] = std::ranges::minmax({Screen::width(), Screen::height()});
+    const auto [shortSide, longSide] = std::minmax({Screen::width(), Screen::height()});
     return simulateIPhoneX || (shortSide > 0 && longSide / shortSide >= 2);
 }
 
