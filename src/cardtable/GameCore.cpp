@@ -7,9 +7,9 @@
 
 #include "cardtable/CardRanks.h"
 #include "cardtable/LevelBuilder.h"
-#include "cardtable/editor/LevelEditor.h"
 #include "cardtable/LevelLayouts.h"
 #include "cardtable/TouchRayCaster.h"
+#include "cardtable/editor/LevelEditor.h"
 #include "challenges/ChallengeHandler.h"
 #include "engine/Engine.h"
 #include "engine/base/Random.h"

@@ -18,7 +18,9 @@ namespace {
 using namespace Kitebridge;
 using namespace platform;
 
-LocalGameServices& Games() { return StandIn<LocalGameServices>(gameServices()); }
+LocalGameServices& Games() {
+    return StandIn<LocalGameServices>(gameServices());
+}
 
 struct PlatformCase {
     std::string option, platform, storeURL, osParameter;
@@ -26,7 +28,9 @@ struct PlatformCase {
     bool showsNotifications;
 };
 
-void PrintTo(const PlatformCase& given, std::ostream* out) { *out << (given.option.empty() ? "Desktop" : given.option); }
+void PrintTo(const PlatformCase& given, std::ostream* out) {
+    *out << (given.option.empty() ? "Desktop" : given.option);
+}
 
 class EachPlatform : public GameTest, public testing::WithParamInterface<PlatformCase> {};
 
@@ -42,7 +46,8 @@ TEST_P(EachPlatform, GetsItsOwnHandlersIdsAndTexts) {
     EXPECT_EQ(Games().gameCircleStarted, given.platform == "FireOS");
 
     KTB::analytics->TrackEvent(AnalyticsHandlerAdjust::REWIND_1X, 3);
-    EXPECT_EQ(StandIn<LocalAnalytics>(analytics()).log->recent().back(), "attribution " + std::string(AnalyticsHandlerAdjust::REWIND_1X) + given.osParameter);
+    EXPECT_EQ(StandIn<LocalAnalytics>(analytics()).log->recent().back(),
+              "attribution " + std::string(AnalyticsHandlerAdjust::REWIND_1X) + given.osParameter);
 
     KTB::notifications->ScheduleNotification("title", "text", 42, 60);
     EXPECT_EQ(StandIn<LocalNotifications>(notifications()).Queue().contains(42), given.showsNotifications);

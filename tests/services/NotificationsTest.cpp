@@ -62,8 +62,9 @@ TEST_F(Reminders, OldDevicesGetNoEmoji) {
 TEST_F(Reminders, AResumeTracksTheLastOneFiredAndDamagedEntriesAreSkipped) {
     EarlierRun([&] { Launch(); });
     Prepare();
-    Settings::SetString(PlayerPrefsKeys::RegisteredNotifications,
-                        "1$03/02/2026 11:00:00;x$y;9;2$03/02/2026 11:59:00;2$03/02/2026 11:59:59;3$03/02/2026 12:10:00;");
+    Settings::SetString(
+        PlayerPrefsKeys::RegisteredNotifications,
+        "1$03/02/2026 11:00:00;x$y;9;2$03/02/2026 11:59:00;2$03/02/2026 11:59:59;3$03/02/2026 12:10:00;");
     Launch();
     EXPECT_EQ(TimesLogged("damaged notification entry"), 3);
     clock().Advance(TimeSpan::FromHours(2));

@@ -13,7 +13,8 @@ protected:
     template <class Handler>
     Handler& Add() {
         const Template build = [](Object& object) {
-            for (const char* name : {"coins", "wind", "menu_music"}) object.AddChild(name).Add<AudioSource>(name).SetVolume(0.5f);
+            for (const char* name : {"coins", "wind", "menu_music"})
+                object.AddChild(name).Add<AudioSource>(name).SetVolume(0.5f);
             object.Add<Handler>(std::make_unique<platform::EngineSoundPool>());
         };
         return Instantiate(build, Scene::root()).Get<Handler>();

@@ -30,7 +30,8 @@ void Finish(SDL_Renderer* renderer) {
 }
 
 SDL_Texture* MakeTexture(SDL_Renderer* renderer, int width, int height, SDL_BlendMode blend) {
-    SDL_Texture* texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, width, height);
+    SDL_Texture* texture =
+        SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, width, height);
     const std::vector<Uint32> pixels(std::size_t(width) * height, 0xc0508040);
     SDL_UpdateTexture(texture, nullptr, pixels.data(), width * 4);
     SDL_SetTextureBlendMode(texture, blend);
@@ -56,7 +57,8 @@ double BareFrameMilliseconds(int width, int height) {
             SDL_RenderClear(renderer);
             SDL_RenderCopy(renderer, backdrop, nullptr, nullptr);
             for (int i = 0; i < kSprites; ++i) {
-                const SDL_Rect place{(i * 97 + frame) % (width - kCardWidth), i * 53 % (height - kCardHeight), kCardWidth, kCardHeight};
+                const SDL_Rect place{(i * 97 + frame) % (width - kCardWidth), i * 53 % (height - kCardHeight),
+                                     kCardWidth, kCardHeight};
                 SDL_RenderCopy(renderer, card, nullptr, &place);
             }
             Finish(renderer);

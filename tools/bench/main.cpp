@@ -93,7 +93,9 @@ public:
 };
 
 // Everything but the rasterising, in the frames that count.
-void ReportFrameWork(Game& game, const std::string& what, const Action& play, const std::function<bool()>& counts = [] { return true; }) {
+void ReportFrameWork(
+    Game& game, const std::string& what, const Action& play,
+    const std::function<bool()>& counts = [] { return true; }) {
     Samples work;
     std::size_t drawCalls = 0;
     game.window();
@@ -119,7 +121,8 @@ void FrameWork() {
         const GameCore* core = Scene::FindComponent<GameCore>();
         return core && core->raceHasStarted && core->board.empty();
     };
-    ReportFrameWork(game, "fireworks", [&] { game.RaceUntilFireworks(); }, celebrating);
+    ReportFrameWork(
+        game, "fireworks", [&] { game.RaceUntilFireworks(); }, celebrating);
     game.Open(LevelSelection::mapSceneNames[0]);
     ReportFrameWork(game, "scrolling 180 dots", [&] { game.ScrollTheMap(); });
     game.OpenShop();
@@ -173,7 +176,8 @@ void SceneChanges() {
     Game game(1280, 720);
     game.DrawFrame();
     GameCore::levelID = kRaceLevel;
-    for (const std::string& scene : {LevelSelection::mapSceneNames[0], std::string("Game"), LevelSelection::mapSceneNames[4], std::string("StartScreen")}) {
+    for (const std::string& scene : {LevelSelection::mapSceneNames[0], std::string("Game"),
+                                     LevelSelection::mapSceneNames[4], std::string("StartScreen")}) {
         Scene::Load(scene);
         const double work = Milliseconds([&] {
             game.Wait(2 * Time::kStep);
@@ -242,11 +246,13 @@ void StillScreen() {
         game.Step();
         if (game.window().Draw()) game.window().Finish();
     }
-    Report("A race that waits for the player, share of a core", 100.0 * double(std::clock() - start) / CLOCKS_PER_SEC / kSeconds, 3, "%");
+    Report("A race that waits for the player, share of a core",
+           100.0 * double(std::clock() - start) / CLOCKS_PER_SEC / kSeconds, 3, "%");
 }
 
 constexpr std::pair<std::string_view, void (*)()> kMeasurements[] = {
-    {"work", FrameWork}, {"frame", WholeFrame}, {"launch", Launch}, {"scenes", SceneChanges}, {"save", Save}, {"still", StillScreen}, {"memory", Memory},
+    {"work", FrameWork}, {"frame", WholeFrame},  {"launch", Launch}, {"scenes", SceneChanges},
+    {"save", Save},      {"still", StillScreen}, {"memory", Memory},
 };
 
 }  // namespace

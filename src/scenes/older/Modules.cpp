@@ -91,8 +91,8 @@ void AddModule(Object& canvas, int id) {
 }
 
 void AddBonusModule(Object& page, int number) {
-    auto& module =
-        AddTile<BonusModuleButton>(page, number, TilePlace((number - 1) % BonusLevelSelection::modulesPerPage, 135, 270));
+    auto& module = AddTile<BonusModuleButton>(page, number,
+                                              TilePlace((number - 1) % BonusLevelSelection::modulesPerPage, 135, 270));
     Object& tile = module.object();
     module.ID = ChallengeHandler::bonusIDOffset + number;
     module.contentHolder = Panel(tile, "contentHolder", "ui/tile", Fill()).object();
