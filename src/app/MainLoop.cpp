@@ -8,6 +8,7 @@
 #include "engine/audio/AudioOutput.h"
 #include "engine/render/Window.h"
 #include "engine/time/Time.h"
+#include "scenes/Scenes.h"
 
 namespace app {
 namespace {
@@ -33,7 +34,10 @@ void WaitForThePlayer(engine::Window& window) {
 }  // namespace
 
 void RunInWindow(Application& application) {
-    engine::Window window({.title = "Trotwell", .icon = "title/icon", .fullscreen = application.options().fullscreen});
+    engine::Window window({.title = "Trotwell",
+                           .icon = "title/icon",
+                           .firstPages = scenes::TitlePages(),
+                           .fullscreen = application.options().fullscreen});
     AudioOutput::OpenDevice();
     application.Start();
 

@@ -36,6 +36,10 @@ void RegisterScenes() {
     Scene::Register("FiveDayReward", older::BuildFiveDayReward);
 }
 
+std::vector<std::string> TitlePages() {
+    return {"common-0", "title-0", "scenery-0", "country_downs-0"};
+}
+
 void AddPersistentObjects(Object& root) {
     if (SoundManager::instance) return;
     Instantiate(BuildSoundManager, root);

@@ -6,6 +6,7 @@
 #include "drive/TableView.h"
 #include "engine/scene/Camera.h"
 #include "engine/time/Time.h"
+#include "gamescreen/GameMenu.h"
 #include "gamescreen/GameUI.h"
 #include "gamescreen/popups/GameOverPopup.h"
 #include "map/LevelDot.h"
@@ -77,6 +78,9 @@ void Pilot::TakeAStep() {
     if (PressTheWayOut()) return;
     const GameCore* race = drive::RunningRace();
     if (!race || race->levelHasEnded) return;
+    // The pause menu's buttons may be out of reach for a moment, under a popup that is closing.
+    if (GameUI::InScene().gameMenu->activeSelf()) return;
+
     if (!GameUI::InScene().isPowerupTutorial && Press("closeTabArea")) return;
     drive::RacePlayer(driver_).PlayMove();
 }

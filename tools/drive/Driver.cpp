@@ -12,6 +12,7 @@
 #include "engine/ui/Control.h"
 #include "engine/ui/PointerRouter.h"
 #include "engine/ui/Text.h"
+#include "scenes/Scenes.h"
 
 namespace drive {
 namespace {
@@ -160,7 +161,11 @@ void Driver::Shot(const std::string& path) {
 }
 
 engine::Window& Driver::window() {
-    if (!window_) window_ = std::make_unique<engine::Window>(engine::Window::Config{.offscreen = true});
+    if (!window_) {
+        engine::Window::Config config{.offscreen = true};
+        if (!started_) config.firstPages = scenes::TitlePages();
+        window_ = std::make_unique<engine::Window>(config);
+    }
     return *window_;
 }
 

@@ -4,8 +4,17 @@
 
 #include <SDL_image.h>
 
+#include "engine/base/Content.h"
+#include "engine/scene/Camera.h"
+
 namespace engine {
 namespace {
+
+constexpr int kHighestScreenFor1x = 1300;
+
+std::string PathOf(const std::string& pageName) {
+    return Content::Path("art/" + pageName + (Screen::height() > kHighestScreenFor1x ? "@2x.png" : "@1x.png"));
+}
 
 PagePixels Decode(const std::string& path) {
     PagePixels page(IMG_Load(path.c_str()), SDL_FreeSurface);
@@ -21,10 +30,20 @@ PagePixels Decode(const std::string& path) {
 
 }  // namespace
 
-std::future<PagePixels> StartDecoding(const std::string& path) {
+PageDecoder::PageDecoder(const std::vector<std::string>& pageNames) {
+    for (const std::string& name : pageNames) Start(name);
+}
+
+void PageDecoder::Start(const std::string& pageName) {
     // The decoder sets itself up on first use, which must not happen on two threads at once.
     [[maybe_unused]] static const int ready = IMG_Init(IMG_INIT_PNG);
-    return std::async(std::launch::async, Decode, path);
+    const std::string path = PathOf(pageName);
+    if (!decoding_.contains(path)) decoding_.emplace(path, std::async(std::launch::async, Decode, path));
+}
+
+PagePixels PageDecoder::Take(const std::string& pageName) {
+    Start(pageName);
+    return decoding_.extract(PathOf(pageName)).mapped().get();
 }
 
 }  // namespace engine

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <future>
+#include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 struct SDL_Surface;
 
@@ -11,7 +13,20 @@ namespace engine {
 // An atlas page as premultiplied bytes in the order red, green, blue, alpha; null when its file cannot be read.
 using PagePixels = std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)>;
 
-// Decodes the page on a thread of its own, so that the pages of a new screen are read side by side.
-std::future<PagePixels> StartDecoding(const std::string& path);
+// Decodes each page on a thread of its own, so that the pages of a new screen are read side by side. Pages come in the
+// density that suits the screen.
+class PageDecoder {
+public:
+    PageDecoder() = default;
+    explicit PageDecoder(const std::vector<std::string>& pageNames);
+
+    void Start(const std::string& pageName);
+    // Waits for the page.
+    PagePixels Take(const std::string& pageName);
+    void DropUntaken() { decoding_.clear(); }
+
+private:
+    std::map<std::string, std::future<PagePixels>> decoding_;  // by path
+};
 
 }  // namespace engine

@@ -7,7 +7,6 @@
 #include <SDL_image.h>
 #include <malloc.h>
 
-#include "engine/base/Content.h"
 #include "engine/base/Log.h"
 #include "engine/render/Painter.h"
 #include "engine/render/TextureSource.h"
@@ -22,7 +21,7 @@ namespace {
 using Surface = std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)>;
 
 constexpr Uint32 kFormat = SDL_PIXELFORMAT_RGBA32;
-constexpr int kHighestScreenFor1x = 1300;
+
 constexpr int kOwnMappingBytes = 256 * 1024;
 constexpr double kKeepLongSeconds = 20, kKeepShortSeconds = 1;
 
@@ -48,11 +47,13 @@ SDL_Rect ToSdl(Rect area) {
 
 }  // namespace
 
-Renderer::Renderer(SDL_Window* window, bool vsync)
+Renderer::Renderer(SDL_Window* window, bool vsync, PageDecoder& decoder)
+
     : renderer_(SDL_CreateRenderer(
                     window, -1,
                     SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE | (vsync ? SDL_RENDERER_PRESENTVSYNC : 0)),
-                SDL_DestroyRenderer) {
+                SDL_DestroyRenderer),
+      decoder_(decoder) {
     if (!renderer_) throw std::runtime_error(std::string("cannot draw with OpenGL: ") + SDL_GetError());
     // Left to adapt, the C library soon keeps blocks the size of a texture in its heap and never gives them back.
     mallopt(M_MMAP_THRESHOLD, kOwnMappingBytes);
@@ -62,6 +63,7 @@ void Renderer::Render(const DrawList& list) {
     // Paintings and the choice between the 1x and 2x pages follow the screen's height.
     if (std::exchange(screenHeight_, Screen::height()) != Screen::height()) DropTextures();
     Prepare(list);
+    decoder_.DropUntaken();
     Submit(list);
 }
 
@@ -141,14 +143,12 @@ Renderer::TexturePointer Renderer::Create(int access, Vec2 size) {
 void Renderer::DecodeMissingPages(const DrawList& list) {
     for (const DrawList::Batch& batch : list.batches()) {
         const auto* page = dynamic_cast<const AtlasPage*>(batch.state.texture);
-        if (!page || textures_.contains(page->id) || decoding_.contains(page->id)) continue;
-        const char* density = Screen::height() > kHighestScreenFor1x ? "@2x.png" : "@1x.png";
-        decoding_.emplace(page->id, StartDecoding(Content::Path("art/" + page->name + density)));
+        if (page && !textures_.contains(page->id)) decoder_.Start(page->name);
     }
 }
 
 Renderer::TexturePointer Renderer::Load(const AtlasPage& page) {
-    const PagePixels pixels = decoding_.extract(page.id).mapped().get();
+    const PagePixels pixels = decoder_.Take(page.name);
     if (!pixels) {
         Log::Error("Unreadable atlas page: " + page.name);
         return {nullptr, SDL_DestroyTexture};

@@ -21,7 +21,7 @@ struct Painting;
 class Renderer {
 public:
     // Throws std::runtime_error when the window cannot be drawn into.
-    Renderer(SDL_Window* window, bool vsync);
+    Renderer(SDL_Window* window, bool vsync, PageDecoder& decoder);
 
     void Render(const DrawList& list);
     void Present();
@@ -55,7 +55,7 @@ private:
 
     std::unique_ptr<SDL_Renderer, void (*)(SDL_Renderer*)> renderer_;
     std::map<std::uint64_t, Texture> textures_;
-    std::map<std::uint64_t, std::future<PagePixels>> decoding_;
+    PageDecoder& decoder_;
     int screenHeight_ = 0;
     int sceneLoads_ = 0;
 };

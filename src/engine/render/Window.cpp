@@ -65,8 +65,8 @@ void HandleKey(const SDL_KeyboardEvent& key) {
 
 }  // namespace
 
-Window::Window(const Config& config) : window_(OpenWindow(config), CloseWindow) {
-    renderer_ = std::make_unique<Renderer>(window_.get(), !config.offscreen);
+Window::Window(const Config& config) : decoder_(config.firstPages), window_(OpenWindow(config), CloseWindow) {
+    renderer_ = std::make_unique<Renderer>(window_.get(), !config.offscreen, decoder_);
     if (config.offscreen) return;
     onScreen = window_.get();
     SDL_SetWindowMinimumSize(onScreen, kSmallestWidth, kSmallestHeight);

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/render/DrawList.h"
+#include "engine/render/PagePixels.h"
 
 struct SDL_Window;
 union SDL_Event;
@@ -17,7 +18,8 @@ class Window {
 public:
     struct Config {
         std::string title;
-        std::string icon;  // a sprite's name
+        std::string icon;                     // a sprite's name
+        std::vector<std::string> firstPages;  // atlas pages to decode while the window opens
         bool fullscreen = false;
         bool offscreen = false;  // needs no display, and gives the same pixels
     };
@@ -53,6 +55,7 @@ private:
     void SetIcon(const std::string& spriteName);
     void ReadSize();
 
+    PageDecoder decoder_;
     std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> window_;
     std::unique_ptr<Renderer> renderer_;
     DrawList composed_, shown_;
