@@ -12,7 +12,7 @@ fail() {
     exit 1
 }
 
-drive() { "$build/trotwell-drive" --data-dir "$@" 2>>drive.log; }
+drive() { "$build/trotwell-drive" --data-dir "$@" 2>>drive.log || fail "the drive tool ended with $?: $(tail drive.log)"; }
 
 # refuses WORDS COMMAND...: one line with those words, and an exit that is neither success nor a crash.
 refuses() {
@@ -53,7 +53,7 @@ drive_commands() {
 
     local script=$'wait 2\nscreen\nrace 30\nwait 9\ntable\nscreen'
     diff <(drive one --seed 7 <<<"$script") <(drive two --seed 7 <<<"$script")
-    ! diff -q <(drive three --seed 7 <<<"$script") <(drive four --seed 8 <<<"$script") >/dev/null || fail "the seed changes nothing"
+    ! diff <(drive three --seed 7 <<<"$script") <(drive four --seed 8 <<<"$script") >/dev/null || fail "the seed changes nothing"
 }
 
 # Where the drive tool finds a control, after the same steps on a fresh install.
