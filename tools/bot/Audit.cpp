@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <array>
+#include <map>
 #include <stdexcept>
 
 #include "profile/DateParser.h"
 #include "profile/PlayerPrefsKeys.h"
+#include "profile/ProgressText.h"
 #include "profile/UserData.h"
 #include "profile/cloud/PlayFabHandler.h"
 #include "profile/cloud/SaveGameConflictPopup.h"
@@ -28,6 +30,15 @@ std::int64_t Date(Keys::Key key) {
     return text.empty() ? 0 : (DateParser::Parse(text) - DateTime()).ticks;
 }
 
+// Every new star pays its coins.
+std::int64_t Stars(Keys::Key key) {
+    std::map<int, int> best;
+    for (const auto [levelID, stars] : ProgressText::ReadStars(key)) best[levelID] = std::max(best[levelID], stars);
+    std::int64_t total = 0;
+    for (const auto& entry : best) total += entry.second;
+    return total;
+}
+
 // A stored value, and a measure of it that grows with every claim.
 struct Claim {
     Keys::Key key;
@@ -41,6 +52,7 @@ constexpr Claim kClaims[] = {
     {Keys::HasPurchasedStarterBundle, Number},
     {Keys::HasPurchasedWeekendBundle, Number},
     {Keys::HasPurchasedHolidayBundle, Number},
+    {Keys::StarsForEachModule, Stars},
     {Keys::GotPurseForTrack, Length},
     {Keys::CollectedCoinCards, Length},
     {Keys::CollectedWildCards, Length},
