@@ -30,11 +30,15 @@ std::int64_t Date(Keys::Key key) {
     return text.empty() ? 0 : (DateParser::Parse(text) - DateTime()).ticks;
 }
 
-// Every new star pays its coins.
+// Every new star pays its coins. The text is read again only when it has changed: it is long, and read every frame.
 std::int64_t Stars(Keys::Key key) {
+    static std::string text;
+    static std::int64_t total = 0;
+    if (Settings::GetString(key) == text) return total;
+    text = Settings::GetString(key);
     std::map<int, int> best;
     for (const auto [levelID, stars] : ProgressText::ReadStars(key)) best[levelID] = std::max(best[levelID], stars);
-    std::int64_t total = 0;
+    total = 0;
     for (const auto& entry : best) total += entry.second;
     return total;
 }
