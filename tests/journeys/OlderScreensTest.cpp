@@ -116,6 +116,17 @@ TEST_F(OlderScreens, TheBonusPagesOpenOnTheHighestModuleAndOfferTheWayBack) {
     EXPECT_EQ(GameCore::levelID, 100008);
 }
 
+TEST_F(OlderScreens, WithEveryBonusModuleOpenThePagesOpenOnTheLast) {
+    Launch();
+    OptionsPopup::LoadLevelData(612);
+    const ChallengeHandler& challenges = ChallengeHandler::EnsureInstance();
+    for (int id = 1; challenges.GetMaxUnlockedModuleID(-1) < 36; ++id) UserData::ChallengeFinished(id);
+    Open("BonusPages");
+    Press("Module36");
+    WaitForScene("Game");
+    EXPECT_EQ(GameCore::levelID, 100036);
+}
+
 TEST_F(OlderScreens, TheFiveDayPopupPaysEachDayOnceAndStartsOverAfterAMissedOne) {
     Launch();
     Open("FiveDayReward");
