@@ -1,5 +1,11 @@
+#include <algorithm>
+#include <map>
+
 #include "cardtable/GameCore.h"
 #include "challenges/ChallengeHandler.h"
+#include "engine/render/TreeWalk.h"
+#include "engine/ui/Control.h"
+#include "engine/ui/PointerRouter.h"
 #include "map/LevelSelection.h"
 #include "meta/options/OptionsPopup.h"
 #include "platform/desktop/DesktopDevice.h"
@@ -27,6 +33,18 @@ protected:
     }
 
     static int Progress() { return Settings::GetInt(Keys::DailyRewardProgress); }
+
+    // Where on the window each control that a tap can reach now lies, by its path.
+    static std::map<std::string, engine::Rect> ReachableBounds() {
+        std::map<std::string, engine::Rect> bounds;
+        const auto& placed = engine::TreeWalk::Flatten(engine::TreeWalk::Purpose::HitTesting);
+        for (const auto& reachable : engine::PointerRouter::ReachableControls()) {
+            const Object& object = reachable.control->object();
+            const auto found = std::ranges::find(placed, &object, &engine::Placed::object);
+            if (found != placed.end()) bounds[object.path()] = found->toPixels.Bounds(object.rect());
+        }
+        return bounds;
+    }
 };
 
 TEST_F(OlderScreens, TheGridPaysAFinishedModulesStarsUnlocksTheNextAndStartsItFree) {
@@ -49,6 +67,24 @@ TEST_F(OlderScreens, TheGridPaysAFinishedModulesStarsUnlocksTheNextAndStartsItFr
     WaitForScene("Game");
     EXPECT_EQ(GameCore::levelID, 7);
     EXPECT_EQ(UserData::coins, coins + 800);
+}
+
+TEST_F(OlderScreens, OnANarrowScreenNoModuleLiesUnderTheMapsButtons) {
+    options.width = 1024;
+    options.height = 768;
+    Launch();
+    OptionsPopup::LoadLevelData(13);
+    Open("ModuleGrid");
+    WaitFor("AdCoinsButton/videoButton");
+    const auto bounds = ReachableBounds();
+    for (int id = 1; id <= 12; ++id) {
+        const auto tile = bounds.find("OlderCanvas/Module" + std::to_string(id));
+        ASSERT_NE(tile, bounds.end()) << id;
+        for (const auto& [control, place] : bounds) {
+            if (control.starts_with("OlderCanvas/")) continue;
+            EXPECT_FALSE(tile->second.Overlaps(place)) << id << ", " << control;
+        }
+    }
 }
 
 TEST_F(OlderScreens, AChallengeReadOnTheGridStartsItsRace) {
@@ -78,6 +114,17 @@ TEST_F(OlderScreens, TheBonusPagesOpenOnTheHighestModuleAndOfferTheWayBack) {
     Press("Module8");
     WaitForScene("Game");
     EXPECT_EQ(GameCore::levelID, 100008);
+}
+
+TEST_F(OlderScreens, WithEveryBonusModuleOpenThePagesOpenOnTheLast) {
+    Launch();
+    OptionsPopup::LoadLevelData(612);
+    const ChallengeHandler& challenges = ChallengeHandler::EnsureInstance();
+    for (int id = 1; challenges.GetMaxUnlockedModuleID(-1) < 36; ++id) UserData::ChallengeFinished(id);
+    Open("BonusPages");
+    Press("Module36");
+    WaitForScene("Game");
+    EXPECT_EQ(GameCore::levelID, 100036);
 }
 
 TEST_F(OlderScreens, TheFiveDayPopupPaysEachDayOnceAndStartsOverAfterAMissedOne) {

@@ -70,7 +70,9 @@ TEST_F(Consent, InsideTheEUNoAdComesBeforeTheAnswerWhichCanBeChangedLater) {
     WaitForTheQuestion();
     EXPECT_FALSE(CanPress("consentPopup/closeButton"));
     EXPECT_FALSE(CanPress("startButton"));
+    EXPECT_TRUE(CanPress("consentPopup/privacyButton"));
     Press("consentPopup/noButton");
+    EXPECT_FALSE(CanPress("consentPopup/privacyButton")) << "the confirmation of a refusal offers only its two answers";
     Press("consentPopup/backButton");
     EXPECT_FALSE(KTB::ads->IsUnskippableVideoAdReady() || KTB::ads->IsInterstitialAdReady());
     Press("consentPopup/yesButton");

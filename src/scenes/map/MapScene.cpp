@@ -59,7 +59,7 @@ void BuildMapScene(Object& root, int mapPart) {
     Object& controls = Layer(root, "ControlsCanvas", order::kControls);
     Object& popups = Layer(root, "PopupCanvas", order::kPopups);
     selection.uiCanvas = Layer(root, "uiCanvas", order::kPopups + 1);
-    selection.itemIconCanvas = Layer(root, "itemIconCanvas", order::kEffects);
+    selection.itemIconCanvas = Layer(root, "ItemIconCanvas", order::kEffects);
     selection.fader = ScreenFader(root);
 
     map::AddCourse(mapCanvas, selection, layouts, mapPart);

@@ -18,13 +18,26 @@ using namespace theme;
 constexpr Vec2 kTile{290, 230};
 constexpr float kColumnPitch = 300;
 constexpr int kColumns = 3;
-constexpr int kGridModules = 12, kBonusPages = 2;
+constexpr int kGridModules = 12;
+constexpr int kBonusModules = LevelSelection::bonusTracksTotal * LevelSelection::levelsPerTrack;
+constexpr int kBonusPages = kBonusModules / BonusLevelSelection::modulesPerPage;
 constexpr float kPageWidth = 960;
+// The grid's top row stands as high as the map's video button, so at 4:3 it keeps left of it.
+constexpr float kGridX = -72;
 
 // A tile on the whole canvas, because coins and trophies start from a button's anchored position.
-Place TilePlace(int index, float top, float rowPitch) {
+Place TilePlace(int index, float x, float top, float rowPitch) {
     const int column = index % kColumns, row = index / kColumns;
-    return At(float(column - 1) * kColumnPitch, top - float(row) * rowPitch, kTile.x, kTile.y);
+    return At(x + float(column - 1) * kColumnPitch, top - float(row) * rowPitch, kTile.x, kTile.y);
+}
+
+// Each page shows its own view of the bonus track that its modules belong to.
+Sprite PageBackdrop(int page) {
+    constexpr int kMap = LevelSelection::kBonusMapPartID;
+    constexpr int kPagesPerTrack = LevelSelection::levelsPerTrack / BonusLevelSelection::modulesPerPage;
+    const int viewsPerTrack = scenery::RaceBackdropCount(kMap) / LevelSelection::bonusTracksTotal;
+    const int track = page / kPagesPerTrack, view = page % kPagesPerTrack * (viewsPerTrack / kPagesPerTrack);
+    return scenery::RaceBackdrop(kMap, track * viewsPerTrack + view);
 }
 
 Object& Hidden(Object& object) {
@@ -65,7 +78,7 @@ Module& AddTile(Object& parent, int number, const Place& place) {
 }
 
 void AddModule(Object& canvas, int id) {
-    auto& module = AddTile<ModuleButton>(canvas, id, TilePlace(id - 1, 330, 216));
+    auto& module = AddTile<ModuleButton>(canvas, id, TilePlace(id - 1, kGridX, 330, 216));
     Object& tile = module.object();
     tile.SetLocalScale(ModuleButton::kNormalScale);
     module.ID = id;
@@ -91,8 +104,8 @@ void AddModule(Object& canvas, int id) {
 }
 
 void AddBonusModule(Object& page, int number) {
-    auto& module = AddTile<BonusModuleButton>(page, number,
-                                              TilePlace((number - 1) % BonusLevelSelection::modulesPerPage, 135, 270));
+    auto& module = AddTile<BonusModuleButton>(
+        page, number, TilePlace((number - 1) % BonusLevelSelection::modulesPerPage, 0, 135, 270));
     Object& tile = module.object();
     module.ID = ChallengeHandler::bonusIDOffset + number;
     module.contentHolder = Panel(tile, "contentHolder", "ui/tile", Fill()).object();
@@ -138,8 +151,7 @@ void BuildBonusPages(Object& root) {
     pages.scrollContent = scroller;
 
     for (int index = 0; index < kBonusPages; ++index) {
-        pages.backgroundImages.emplace_back(
-            Backdrop(backgrounds, "background", scenery::RaceBackdrop(LevelSelection::kBonusMapPartID, 6 * index)));
+        pages.backgroundImages.emplace_back(Backdrop(backgrounds, "background", PageBackdrop(index)));
         Object& page = Group(scroller.content, "page", At(anchor::kLeft, (float(index) + 0.5f) * kPageWidth, 0));
         for (int i = 1; i <= BonusLevelSelection::modulesPerPage; ++i)
             AddBonusModule(page, index * BonusLevelSelection::modulesPerPage + i);

@@ -80,11 +80,12 @@ void AddConsent(Object& root) {
     frame.closeButton.onClick.Add(&popup, &ConsentPopup::CloseButtonPressed);
     popup.closeButton = frame.closeButton.object();
 
-    TextButton(frame.content, "privacyButton", Translate("system_privacy"), Tone::Blue, At(0, -120, 400, 88))
-        .onClick.Add(&popup, &ConsentPopup::PrivacyPolicyURLButtonPressed);
+    // The privacy page belongs to the question; the confirmation of a refusal only offers agreeing or going back.
     popup.contentHolder1 = Group(frame.content, "contentHolder1");
     AddQuestion(popup.contentHolder1, "system_consent_question", popup, "yes", &ConsentPopup::YesButtonPressed, "no",
                 &ConsentPopup::NoButtonPressed);
+    TextButton(popup.contentHolder1, "privacyButton", Translate("system_privacy"), Tone::Blue, At(0, -120, 400, 88))
+        .onClick.Add(&popup, &ConsentPopup::PrivacyPolicyURLButtonPressed);
 
     popup.contentHolder2 = Group(frame.content, "contentHolder2");
     AddQuestion(popup.contentHolder2, "system_consent_refusal", popup, "agree", &ConsentPopup::AgreeButtonPressed,
