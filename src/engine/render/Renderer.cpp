@@ -1,6 +1,5 @@
 #include "engine/render/Renderer.h"
 
-#include <cmath>
 #include <stdexcept>
 
 #include <SDL.h>
@@ -8,12 +7,11 @@
 #include <malloc.h>
 
 #include "engine/base/Log.h"
-#include "engine/render/Painter.h"
+#include "engine/render/Easel.h"
 #include "engine/render/TextureSource.h"
 #include "engine/scene/Camera.h"
 #include "engine/scene/Scene.h"
 #include "engine/time/Time.h"
-#include "engine/ui/Canvas.h"
 
 namespace engine {
 namespace {
@@ -47,13 +45,11 @@ SDL_Rect ToSdl(Rect area) {
 
 }  // namespace
 
-Renderer::Renderer(SDL_Window* window, bool vsync, PageDecoder& decoder)
-
-    : renderer_(SDL_CreateRenderer(
-                    window, -1,
-                    SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE | (vsync ? SDL_RENDERER_PRESENTVSYNC : 0)),
+Renderer::Renderer(SDL_Window* window, bool vsync, PageDecoder& decoder, Easel& easel)
+    : renderer_(SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | (vsync ? SDL_RENDERER_PRESENTVSYNC : 0)),
                 SDL_DestroyRenderer),
-      decoder_(decoder) {
+      decoder_(decoder),
+      easel_(easel) {
     if (!renderer_) throw std::runtime_error(std::string("cannot draw with OpenGL: ") + SDL_GetError());
     // Left to adapt, the C library soon keeps blocks the size of a texture in its heap and never gives them back.
     mallopt(M_MMAP_THRESHOLD, kOwnMappingBytes);
@@ -64,6 +60,7 @@ void Renderer::Render(const DrawList& list) {
     if (std::exchange(screenHeight_, Screen::height()) != Screen::height()) DropTextures();
     Prepare(list);
     decoder_.DropUntaken();
+    easel_.DropUntaken();
     Submit(list);
 }
 
@@ -78,6 +75,7 @@ void Renderer::Finish() {
 }
 
 void Renderer::Prepare(const DrawList& list) {
+    StartMissingPaintings(list);
     DecodeMissingPages(list);
     for (const DrawList::Batch& batch : list.batches()) {
         if (!batch.state.texture) continue;
@@ -126,12 +124,13 @@ void Renderer::Retain(const DrawList& list) {
 Renderer::Texture Renderer::Make(const TextureSource& source) {
     if (const auto* page = dynamic_cast<const AtlasPage*>(&source)) return {Load(*page)};
     if (const auto* painting = dynamic_cast<const Painting*>(&source)) return {Paint(*painting)};
-    return {Create(SDL_TEXTUREACCESS_STATIC, {GlyphPage::kSide, GlyphPage::kSide})};
+    return {Create({GlyphPage::kSide, GlyphPage::kSide})};
 }
 
-Renderer::TexturePointer Renderer::Create(int access, Vec2 size) {
-    TexturePointer texture(SDL_CreateTexture(renderer_.get(), kFormat, access, int(size.x), int(size.y)),
-                           SDL_DestroyTexture);
+Renderer::TexturePointer Renderer::Create(Vec2 size) {
+    TexturePointer texture(
+        SDL_CreateTexture(renderer_.get(), kFormat, SDL_TEXTUREACCESS_STATIC, int(size.x), int(size.y)),
+        SDL_DestroyTexture);
     if (texture) {
         SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
     } else {
@@ -147,31 +146,29 @@ void Renderer::DecodeMissingPages(const DrawList& list) {
     }
 }
 
+// All at once, so that the new paintings of a screen are painted side by side.
+void Renderer::StartMissingPaintings(const DrawList& list) {
+    for (const DrawList::Batch& batch : list.batches()) {
+        const auto* painting = dynamic_cast<const Painting*>(batch.state.texture);
+        if (painting && !textures_.contains(painting->id)) easel_.Start(*painting);
+    }
+}
+
 Renderer::TexturePointer Renderer::Load(const AtlasPage& page) {
     const PagePixels pixels = decoder_.Take(page.name);
     if (!pixels) {
         Log::Error("Unreadable atlas page: " + page.name);
         return {nullptr, SDL_DestroyTexture};
     }
-    TexturePointer texture = Create(SDL_TEXTUREACCESS_STATIC, {float(pixels->w), float(pixels->h)});
+    TexturePointer texture = Create({float(pixels->w), float(pixels->h)});
     if (texture) SDL_UpdateTexture(texture.get(), nullptr, pixels->pixels, pixels->pitch);
     return texture;
 }
 
 Renderer::TexturePointer Renderer::Paint(const Painting& painting) {
-    const float pixelsPerUnit = float(Screen::height()) / Canvas::kHeight;
-    const Vec2 pixels{std::ceil(painting.size.x * pixelsPerUnit), std::ceil(painting.size.y * pixelsPerUnit)};
-    DrawList list;
-    list.Reset({{}, pixels});
-    Painter painter(list, painting.size, pixelsPerUnit);
-    Guarded([&] { painting.paint(painter); });
-    Prepare(list);
-
-    TexturePointer texture = Create(SDL_TEXTUREACCESS_TARGET, pixels);
-    if (!texture) return texture;
-    SDL_SetRenderTarget(renderer_.get(), texture.get());
-    Submit(list);
-    SDL_SetRenderTarget(renderer_.get(), nullptr);
+    const std::shared_ptr<const Bitmap> image = easel_.Take(painting);
+    TexturePointer texture = Create({float(image->width), float(image->height)});
+    if (texture) SDL_UpdateTexture(texture.get(), nullptr, image->bytes.data(), image->width * 4);
     return texture;
 }
 

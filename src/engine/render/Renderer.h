@@ -13,6 +13,7 @@ struct SDL_Window;
 
 namespace engine {
 
+class Easel;
 struct AtlasPage;
 struct GlyphPage;
 struct Painting;
@@ -21,7 +22,7 @@ struct Painting;
 class Renderer {
 public:
     // Throws std::runtime_error when the window cannot be drawn into.
-    Renderer(SDL_Window* window, bool vsync, PageDecoder& decoder);
+    Renderer(SDL_Window* window, bool vsync, PageDecoder& decoder, Easel& easel);
 
     void Render(const DrawList& list);
     void Present();
@@ -47,8 +48,9 @@ private:
     void Prepare(const DrawList& list);
     void Submit(const DrawList& list);
     Texture Make(const TextureSource& source);
-    TexturePointer Create(int access, Vec2 size);
+    TexturePointer Create(Vec2 size);
     void DecodeMissingPages(const DrawList& list);
+    void StartMissingPaintings(const DrawList& list);
     TexturePointer Load(const AtlasPage& page);
     TexturePointer Paint(const Painting& painting);
     static void CatchUp(Texture& texture, const GlyphPage& page);
@@ -56,6 +58,7 @@ private:
     std::unique_ptr<SDL_Renderer, void (*)(SDL_Renderer*)> renderer_;
     std::map<std::uint64_t, Texture> textures_;
     PageDecoder& decoder_;
+    Easel& easel_;
     int screenHeight_ = 0;
     int sceneLoads_ = 0;
 };

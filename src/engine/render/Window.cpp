@@ -65,8 +65,9 @@ void HandleKey(const SDL_KeyboardEvent& key) {
 
 }  // namespace
 
-Window::Window(const Config& config) : decoder_(config.firstPages), window_(OpenWindow(config), CloseWindow) {
-    renderer_ = std::make_unique<Renderer>(window_.get(), !config.offscreen, decoder_);
+Window::Window(const Config& config)
+    : decoder_(config.firstPages), easel_(decoder_, config.firstPaintings), window_(OpenWindow(config), CloseWindow) {
+    renderer_ = std::make_unique<Renderer>(window_.get(), !config.offscreen, decoder_, easel_);
     if (config.offscreen) return;
     onScreen = window_.get();
     SDL_SetWindowMinimumSize(onScreen, kSmallestWidth, kSmallestHeight);

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/render/DrawList.h"
+#include "engine/render/Easel.h"
 #include "engine/render/PagePixels.h"
 
 struct SDL_Window;
@@ -20,6 +21,7 @@ public:
         std::string title;
         std::string icon;                     // a sprite's name
         std::vector<std::string> firstPages;  // atlas pages to decode while the window opens
+        std::vector<Sprite> firstPaintings;   // and paintings to paint meanwhile
         bool fullscreen = false;
         bool offscreen = false;  // needs no display, and gives the same pixels
     };
@@ -56,6 +58,7 @@ private:
     void ReadSize();
 
     PageDecoder decoder_;
+    Easel easel_;
     std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> window_;
     std::unique_ptr<Renderer> renderer_;
     DrawList composed_, shown_;
