@@ -33,11 +33,9 @@ struct Easel::Sources {
     std::map<std::uint64_t, Work> paintings;
 };
 
-Easel::Easel(PageDecoder& decoder, const std::vector<Sprite>& firstPaintings) : decoder_(decoder) {
-    for (const Sprite& sprite : firstPaintings) {
-        if (const auto* painting = dynamic_cast<const Painting*>(sprite ? sprite.data()->texture.get() : nullptr))
-            Start(*painting);
-    }
+void Easel::Start(const Sprite& sprite) {
+    if (const auto* painting = dynamic_cast<const Painting*>(sprite ? sprite.data()->texture.get() : nullptr))
+        Start(*painting);
 }
 
 Vec2 Easel::PixelsOf(const Painting& painting) {

@@ -19,13 +19,14 @@ struct Painting;
 // that those pages need no texture. A painting can be begun early: the first screen's backdrop while the window opens.
 class Easel {
 public:
-    // Begins to paint these.
-    Easel(PageDecoder& decoder, const std::vector<Sprite>& firstPaintings);
+    explicit Easel(PageDecoder& decoder) : decoder_(decoder) {}
     Easel(const Easel&) = delete;
     Easel& operator=(const Easel&) = delete;
 
     // Begins to paint it at the screen's present height, unless that has been begun.
     void Start(const Painting& painting);
+    // The same for a painted sprite; any other is left alone.
+    void Start(const Sprite& sprite);
     // Waits for the pixels, and logs the pages that could not be read.
     std::shared_ptr<const Bitmap> Take(const Painting& painting);
     void DropUntaken() { started_.clear(); }

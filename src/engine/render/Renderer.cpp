@@ -45,11 +45,12 @@ SDL_Rect ToSdl(Rect area) {
 
 }  // namespace
 
-Renderer::Renderer(SDL_Window* window, bool vsync, PageDecoder& decoder, Easel& easel)
+Renderer::Renderer(SDL_Window* window, bool vsync, PageDecoder& decoder, Easel& easel, int screenHeight)
     : renderer_(SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | (vsync ? SDL_RENDERER_PRESENTVSYNC : 0)),
                 SDL_DestroyRenderer),
       decoder_(decoder),
-      easel_(easel) {
+      easel_(easel),
+      screenHeight_(screenHeight) {
     if (!renderer_) throw std::runtime_error(std::string("cannot draw with OpenGL: ") + SDL_GetError());
     // Left to adapt, the C library soon keeps blocks the size of a texture in its heap and never gives them back.
     mallopt(M_MMAP_THRESHOLD, kOwnMappingBytes);
@@ -115,6 +116,7 @@ void Renderer::Retain(const DrawList& list) {
     }
     // What the first frame of a new scene does not use belonged to the old one.
     const bool sceneChanged = std::exchange(sceneLoads_, Scene::loadCount()) != Scene::loadCount();
+    if (sceneChanged) earlyPages_.clear();
     std::erase_if(textures_, [&](const auto& entry) {
         const double keepSeconds = entry.second.worthKeeping ? kKeepLongSeconds : kKeepShortSeconds;
         return now - entry.second.lastUsed > (sceneChanged ? 0 : keepSeconds);
@@ -155,14 +157,30 @@ void Renderer::StartMissingPaintings(const DrawList& list) {
 }
 
 Renderer::TexturePointer Renderer::Load(const AtlasPage& page) {
+    if (auto early = earlyPages_.extract(page.name)) return std::move(early.mapped());
     const PagePixels pixels = decoder_.Take(page.name);
     if (!pixels) {
         Log::Error("Unreadable atlas page: " + page.name);
         return {nullptr, SDL_DestroyTexture};
     }
-    TexturePointer texture = Create({float(pixels->w), float(pixels->h)});
-    if (texture) SDL_UpdateTexture(texture.get(), nullptr, pixels->pixels, pixels->pitch);
+    return Upload(*pixels);
+}
+
+Renderer::TexturePointer Renderer::Upload(const SDL_Surface& pixels) {
+    TexturePointer texture = Create({float(pixels.w), float(pixels.h)});
+    if (texture) SDL_UpdateTexture(texture.get(), nullptr, pixels.pixels, pixels.pitch);
     return texture;
+}
+
+// A page that cannot be read is left to Load, which says so on the main thread.
+void Renderer::LoadEarly(const std::vector<std::pair<std::string, std::shared_future<PagePixels>>>& pages) {
+    for (const auto& [name, decoding] : pages) {
+        if (const PagePixels pixels = decoding.get()) earlyPages_.emplace(name, Upload(*pixels));
+    }
+}
+
+void Renderer::LetGo() {
+    SDL_GL_MakeCurrent(SDL_RenderGetWindow(renderer_.get()), nullptr);
 }
 
 Renderer::TexturePointer Renderer::Paint(const Painting& painting) {

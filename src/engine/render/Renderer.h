@@ -8,6 +8,7 @@
 #include "engine/render/PagePixels.h"
 
 struct SDL_Renderer;
+struct SDL_Surface;
 struct SDL_Texture;
 struct SDL_Window;
 
@@ -22,7 +23,7 @@ struct Painting;
 class Renderer {
 public:
     // Throws std::runtime_error when the window cannot be drawn into.
-    Renderer(SDL_Window* window, bool vsync, PageDecoder& decoder, Easel& easel);
+    Renderer(SDL_Window* window, bool vsync, PageDecoder& decoder, Easel& easel, int screenHeight);
 
     void Render(const DrawList& list);
     void Present();
@@ -32,7 +33,12 @@ public:
 
     // Once a frame, drawn or not: keeps the list's textures and drops those that have gone unused.
     void Retain(const DrawList& list);
-    void DropTextures() { textures_.clear(); }
+    void DropTextures() { textures_.clear(), earlyPages_.clear(); }
+
+    // Uploads the first screen's pages as soon as they are decoded, while the game has not yet asked for them.
+    void LoadEarly(const std::vector<std::pair<std::string, std::shared_future<PagePixels>>>& pages);
+    // Lets another thread draw from now on.
+    void LetGo();
 
 private:
     using TexturePointer = std::unique_ptr<SDL_Texture, void (*)(SDL_Texture*)>;
@@ -52,14 +58,16 @@ private:
     void DecodeMissingPages(const DrawList& list);
     void StartMissingPaintings(const DrawList& list);
     TexturePointer Load(const AtlasPage& page);
+    TexturePointer Upload(const SDL_Surface& pixels);
     TexturePointer Paint(const Painting& painting);
     static void CatchUp(Texture& texture, const GlyphPage& page);
 
     std::unique_ptr<SDL_Renderer, void (*)(SDL_Renderer*)> renderer_;
     std::map<std::uint64_t, Texture> textures_;
+    std::map<std::string, TexturePointer> earlyPages_;  // by name, until they are first drawn
     PageDecoder& decoder_;
     Easel& easel_;
-    int screenHeight_ = 0;
+    int screenHeight_;
     int sceneLoads_ = 0;
 };
 

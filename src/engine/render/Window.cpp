@@ -1,5 +1,6 @@
 #include "engine/render/Window.h"
 
+#include <chrono>
 #include <stdexcept>
 
 #include <SDL.h>
@@ -28,7 +29,8 @@ void CloseWindow(SDL_Window* window) {
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
-SDL_Window* OpenWindow(const Window::Config& config) {
+// What can be known at once, before the window begins to open.
+void ChooseDriver(const Window::Config& config) {
     // Left to itself SDL falls back to drawing off screen, and the game would run where nobody can see it.
     if (config.offscreen) {
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
@@ -42,13 +44,15 @@ SDL_Window* OpenWindow(const Window::Config& config) {
     SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+}
+
+SDL_Window* OpenWindow(const Window::Config& config, Vec2 size) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
         throw std::runtime_error(std::string("cannot reach the display: ") + SDL_GetError());
 
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
     const Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
                          (config.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
-    const Vec2 size = Screen::windowSize();
     SDL_Window* window = SDL_CreateWindow(config.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                           int(size.x), int(size.y), flags);
     if (!window) throw std::runtime_error(std::string("cannot open a window: ") + SDL_GetError());
@@ -66,16 +70,41 @@ void HandleKey(const SDL_KeyboardEvent& key) {
 }  // namespace
 
 Window::Window(const Config& config)
-    : decoder_(config.firstPages), easel_(decoder_, config.firstPaintings), window_(OpenWindow(config), CloseWindow) {
-    renderer_ = std::make_unique<Renderer>(window_.get(), !config.offscreen, decoder_, easel_);
-    if (config.offscreen) return;
-    onScreen = window_.get();
-    SDL_SetWindowMinimumSize(onScreen, kSmallestWidth, kSmallestHeight);
-    SetIcon(config.icon);
-    ReadSize();
+    : decoder_(config.firstPages), easel_(decoder_), window_(nullptr, CloseWindow), offscreen_(config.offscreen) {
+    ChooseDriver(config);
+    std::vector<std::pair<std::string, std::shared_future<PagePixels>>> firstPages;
+    for (const std::string& name : config.firstPages) firstPages.emplace_back(name, decoder_.Share(name));
+    opening_ = std::async(std::launch::async, [this, config, size = Screen::windowSize(), height = Screen::height(),
+                                               firstPages] {
+                   Open(config, size, height, firstPages);
+               }).share();
+    // The window opens meanwhile.
+    for (const Sprite& painting : config.firstPaintings) easel_.Start(painting);
 }
 
-Window::~Window() = default;
+Window::~Window() {
+    if (opening_.valid()) opening_.wait();
+}
+
+// On a thread of its own, while the game starts. Only the window, the renderer and the pages are touched here.
+void Window::Open(const Config& config, Vec2 size, int screenHeight,
+                  const std::vector<std::pair<std::string, std::shared_future<PagePixels>>>& firstPages) {
+    window_.reset(OpenWindow(config, size));
+    renderer_ = std::make_unique<Renderer>(window_.get(), !config.offscreen, decoder_, easel_, screenHeight);
+    renderer_->LoadEarly(firstPages);
+    if (!config.offscreen) {
+        SDL_SetWindowMinimumSize(window_.get(), kSmallestWidth, kSmallestHeight);
+        SetIcon(config.icon);
+    }
+    renderer_->LetGo();
+}
+
+void Window::WaitUntilOpen() {
+    opening_.get();
+    if (std::exchange(open_, true) || offscreen_) return;
+    onScreen = window_.get();
+    ReadSize();
+}
 
 void Window::SetIcon(const std::string& spriteName) {
     const auto found = ContentIndex::art().sprites.find(spriteName);
@@ -100,6 +129,9 @@ void Window::ReadSize() {
 }
 
 void Window::PollEvents(int waitMilliseconds) {
+    // No event can come before the window is there.
+    if (!open_ && opening_.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return;
+    WaitUntilOpen();
     SDL_Event event;
     if (waitMilliseconds > 0 && SDL_WaitEventTimeout(&event, waitMilliseconds)) Handle(event);
     while (SDL_PollEvent(&event)) Handle(event);
@@ -151,6 +183,7 @@ void Window::HandleWindowEvent(int what) {
 
 bool Window::Draw() {
     if (!visible_ || !Engine::readyToDraw()) return false;
+    WaitUntilOpen();
     if (Compose().DrawsTheSameAs(shown_) && !mustRedraw_) {
         renderer_->Retain(composed_);
         return false;
@@ -168,6 +201,7 @@ const DrawList& Window::Compose() {
 }
 
 void Window::Show() {
+    WaitUntilOpen();
     renderer_->Render(composed_);
     renderer_->Present();
     renderer_->Retain(composed_);
@@ -176,10 +210,12 @@ void Window::Show() {
 }
 
 void Window::Finish() {
+    WaitUntilOpen();
     renderer_->Finish();
 }
 
 void Window::SavePng(const std::string& path) {
+    WaitUntilOpen();
     renderer_->Render(Compose());
     renderer_->SavePng(path);
     renderer_->Retain(composed_);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <future>
 #include <memory>
 #include <string>
 
@@ -26,7 +27,8 @@ public:
         bool offscreen = false;  // needs no display, and gives the same pixels
     };
 
-    // Opens at Screen's window size. Throws std::runtime_error when there is no display.
+    // Begins to open at Screen's window size, and is open by the time it is first drawn or polled. Throws
+    // std::runtime_error when there is no display; whatever else keeps it from opening is thrown then.
     explicit Window(const Config& config);
     Window(const Window&) = delete;
     Window& operator=(const Window&) = delete;
@@ -52,6 +54,9 @@ public:
     static void CloseAll();
 
 private:
+    void Open(const Config& config, Vec2 size, int screenHeight,
+              const std::vector<std::pair<std::string, std::shared_future<PagePixels>>>& firstPages);
+    void WaitUntilOpen();
     void Handle(const SDL_Event& event);
     void HandleWindowEvent(int what);
     void SetIcon(const std::string& spriteName);
@@ -61,9 +66,12 @@ private:
     Easel easel_;
     std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> window_;
     std::unique_ptr<Renderer> renderer_;
+    std::shared_future<void> opening_;
     DrawList composed_, shown_;
     float pixelsPerPoint_ = 1;
     int sceneLoads_ = 0;
+    bool offscreen_;
+    bool open_ = false;
     bool mustRedraw_ = true;
     bool visible_ = true;
     bool focused_ = true;
