@@ -237,7 +237,7 @@ void DrawBand(const std::vector<Job>& jobs, Band band, Bitmap& image) {
 
 }  // namespace
 
-Bitmap Rasterise(const DrawList& list, const std::function<Texels(std::uint64_t textureID)>& texelsOf) {
+Bitmap Rasterise(const DrawList& list, const std::function<Texels(std::uint64_t textureID)>& texelsOf, int threads) {
     const Rect bounds = list.bounds();
     Bitmap image{RoundToInt(bounds.width()), RoundToInt(bounds.height())};
     image.bytes.resize(std::size_t(image.width) * image.height * 4);
@@ -255,8 +255,9 @@ Bitmap Rasterise(const DrawList& list, const std::function<Texels(std::uint64_t 
         jobs.push_back(job);
     }
 
-    const int bands = std::clamp(int(std::min(std::thread::hardware_concurrency(), kMostBands)), 1,
-                                 std::max(1, image.height / kFewestRowsPerBand));
+    const int suitable = std::clamp(int(std::min(std::thread::hardware_concurrency(), kMostBands)), 1,
+                                    std::max(1, image.height / kFewestRowsPerBand));
+    const int bands = threads > 0 ? threads : suitable;
     std::vector<std::future<void>> others;
     for (int band = 1; band < bands; ++band)
         others.push_back(std::async(std::launch::async, DrawBand, std::cref(jobs), Band{band, bands}, std::ref(image)));

@@ -26,8 +26,9 @@ struct Texels {
 // Draws a list on the processor into an image the size of its bounds, by the graphics card's rules: pixel centres
 // inside a triangle, colours blended between its corners, linear filtering clamped at the edges, and Blend's four
 // ways, all to within a step of colour. It starts from opaque black, like a frame, and shares the rows out among
-// threads; the result does not depend on how. A batch whose texels are empty is left out, as a texture that could not
-// be made is on screen. The texels, asked for by texture id before the work begins, must stay valid until it ends.
-Bitmap Rasterise(const DrawList& list, const std::function<Texels(std::uint64_t textureID)>& texelsOf);
+// threads, as many as the machine suits unless told; the result does not depend on how many. A batch whose texels are
+// empty is left out, as a texture that could not be made is on screen. The texels, asked for by texture id before the
+// work begins, must stay valid until it ends.
+Bitmap Rasterise(const DrawList& list, const std::function<Texels(std::uint64_t textureID)>& texelsOf, int threads = 0);
 
 }  // namespace engine

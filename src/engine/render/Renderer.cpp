@@ -206,6 +206,14 @@ void Renderer::CatchUp(Texture& texture, const GlyphPage& page) {
     SDL_UpdateTexture(texture.pointer.get(), &area, pixels.data(), area.w * 4);
 }
 
+Bitmap Renderer::Read() {
+    const SDL_Rect area = ToSdl(Rect{{}, Screen::windowSize()});
+    Bitmap image{area.w, area.h, std::vector<std::uint8_t>(std::size_t(area.w) * area.h * 4)};
+    if (SDL_RenderReadPixels(renderer_.get(), &area, kFormat, image.bytes.data(), area.w * 4) != 0)
+        throw std::runtime_error(std::string("cannot read the frame: ") + SDL_GetError());
+    return image;
+}
+
 void Renderer::SavePng(const std::string& path) {
     const SDL_Rect area = ToSdl(Rect{{}, Screen::windowSize()});
     const Surface shot(SDL_CreateRGBSurfaceWithFormat(0, area.w, area.h, 24, SDL_PIXELFORMAT_RGB24), SDL_FreeSurface);

@@ -6,6 +6,7 @@
 
 #include "engine/render/DrawList.h"
 #include "engine/render/PagePixels.h"
+#include "engine/render/Rasteriser.h"
 
 struct SDL_Renderer;
 struct SDL_Surface;
@@ -30,6 +31,8 @@ public:
     void Finish();
     // What was rendered last and has not been presented yet. Throws std::runtime_error when it cannot be written.
     void SavePng(const std::string& path);
+    // The same as pixels.
+    Bitmap Read();
 
     // Once a frame, drawn or not: keeps the list's textures and drops those that have gone unused.
     void Retain(const DrawList& list);

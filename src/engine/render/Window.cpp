@@ -221,6 +221,14 @@ void Window::SavePng(const std::string& path) {
     renderer_->Retain(composed_);
 }
 
+Bitmap Window::Pixels() {
+    WaitUntilOpen();
+    renderer_->Render(Compose());
+    Bitmap pixels = renderer_->Read();
+    renderer_->Retain(composed_);
+    return pixels;
+}
+
 void Window::CloseAll() {
     SDL_Event quit{.type = SDL_QUIT};
     if (onScreen) SDL_PushEvent(&quit);

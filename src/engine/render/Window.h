@@ -48,6 +48,8 @@ public:
     // Waits until the rasteriser is done.
     void Finish();
     void SavePng(const std::string& path);
+    // The frame as the player sees it.
+    Bitmap Pixels();
 
     static void MinimizeAll();
     // As if the player had closed it.
