@@ -183,8 +183,12 @@ void Window::HandleWindowEvent(int what) {
 
 bool Window::Draw() {
     if (!visible_ || !Engine::readyToDraw()) return false;
+    // Composed while the window may still be opening, and again if it has opened at another size.
+    const Vec2 size = Screen::windowSize();
+    Compose();
     WaitUntilOpen();
-    if (Compose().DrawsTheSameAs(shown_) && !mustRedraw_) {
+    if (Screen::windowSize() != size) Compose();
+    if (composed_.DrawsTheSameAs(shown_) && !mustRedraw_) {
         renderer_->Retain(composed_);
         return false;
     }
