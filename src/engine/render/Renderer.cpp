@@ -20,7 +20,7 @@ using Surface = std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)>;
 
 constexpr Uint32 kFormat = SDL_PIXELFORMAT_RGBA32;
 
-constexpr int kOwnMappingBytes = 256 * 1024;
+constexpr int kOwnMappingBytes = 256 * 1024, kHeaps = 2;
 constexpr double kKeepLongSeconds = 20, kKeepShortSeconds = 1;
 
 SDL_BlendMode ToSdl(Blend blend) {
@@ -54,6 +54,8 @@ Renderer::Renderer(SDL_Window* window, bool vsync, PageDecoder& decoder, Easel& 
     if (!renderer_) throw std::runtime_error(std::string("cannot draw with OpenGL: ") + SDL_GetError());
     // Left to adapt, the C library soon keeps blocks the size of a texture in its heap and never gives them back.
     mallopt(M_MMAP_THRESHOLD, kOwnMappingBytes);
+    // Threads that decode and paint come and go with every screen, and each would keep a heap of its own.
+    mallopt(M_ARENA_MAX, kHeaps);
 }
 
 void Renderer::Render(const DrawList& list) {
