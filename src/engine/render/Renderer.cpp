@@ -94,6 +94,10 @@ void Renderer::Submit(const DrawList& list) {
     SDL_RenderSetClipRect(renderer, nullptr);
     SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
     SDL_RenderClear(renderer);
+    // Drawing without shaders, SDL switches texturing off when it makes or fills a texture, but keeps the record that
+    // it is on, and would draw the next textured batch without its texture. An untextured draw sets both straight.
+    const SDL_Vertex nowhere[3]{};
+    SDL_RenderGeometry(renderer, nullptr, nowhere, 3, nullptr, 0);
     for (const DrawList::Batch& batch : list.batches()) {
         SDL_Texture* texture = batch.state.texture ? textures_.at(batch.textureID).pointer.get() : nullptr;
         if (batch.state.texture && !texture) continue;
