@@ -37,6 +37,7 @@ void RunInWindow(Application& application) {
     engine::Window window({.title = "Trotwell",
                            .icon = "title/icon",
                            .firstPages = scenes::TitlePages(),
+                           .firstPaintings = scenes::TitlePaintings(),
                            .fullscreen = application.options().fullscreen});
     AudioOutput::OpenDevice();
     application.Start();

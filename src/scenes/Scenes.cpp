@@ -7,6 +7,7 @@
 #include "scenes/meta/Meta.h"
 #include "scenes/older/Older.h"
 #include "scenes/race/RaceScene.h"
+#include "scenes/scenery/Scenery.h"
 #include "scenes/system/System.h"
 #include "scenes/title/Title.h"
 #include "toolkit/HapticFeedbackController.h"
@@ -37,7 +38,11 @@ void RegisterScenes() {
 }
 
 std::vector<std::string> TitlePages() {
-    return {"common-0", "title-0", "scenery-0", "country_downs-0"};
+    return {"common-0", "horse1-0", "title-0"};
+}
+
+std::vector<Sprite> TitlePaintings() {
+    return {scenery::TitleBackdrop()};
 }
 
 void AddPersistentObjects(Object& root) {

@@ -7,8 +7,9 @@ namespace scenes {
 // Makes every scene loadable by its name.
 void RegisterScenes();
 
-// The atlas pages that the title screen takes longest to load.
+// The atlas pages that the title screen takes longest to load, and its paintings.
 std::vector<std::string> TitlePages();
+std::vector<Sprite> TitlePaintings();
 
 // Adds the services that outlive scenes (sound, haptics, cloud, consent, store...) unless they exist already.
 // The title screen's builder calls it first.

@@ -163,7 +163,7 @@ void Driver::Shot(const std::string& path) {
 engine::Window& Driver::window() {
     if (!window_) {
         engine::Window::Config config{.offscreen = true};
-        if (!started_) config.firstPages = scenes::TitlePages();
+        if (!started_) config.firstPages = scenes::TitlePages(), config.firstPaintings = scenes::TitlePaintings();
         window_ = std::make_unique<engine::Window>(config);
     }
     return *window_;

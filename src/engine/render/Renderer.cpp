@@ -1,6 +1,5 @@
 #include "engine/render/Renderer.h"
 
-#include <cmath>
 #include <stdexcept>
 
 #include <SDL.h>
@@ -8,12 +7,11 @@
 #include <malloc.h>
 
 #include "engine/base/Log.h"
-#include "engine/render/Painter.h"
+#include "engine/render/Easel.h"
 #include "engine/render/TextureSource.h"
 #include "engine/scene/Camera.h"
 #include "engine/scene/Scene.h"
 #include "engine/time/Time.h"
-#include "engine/ui/Canvas.h"
 
 namespace engine {
 namespace {
@@ -22,7 +20,7 @@ using Surface = std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)>;
 
 constexpr Uint32 kFormat = SDL_PIXELFORMAT_RGBA32;
 
-constexpr int kOwnMappingBytes = 256 * 1024;
+constexpr int kOwnMappingBytes = 256 * 1024, kHeaps = 2;
 constexpr double kKeepLongSeconds = 20, kKeepShortSeconds = 1;
 
 SDL_BlendMode ToSdl(Blend blend) {
@@ -47,16 +45,17 @@ SDL_Rect ToSdl(Rect area) {
 
 }  // namespace
 
-Renderer::Renderer(SDL_Window* window, bool vsync, PageDecoder& decoder)
-
-    : renderer_(SDL_CreateRenderer(
-                    window, -1,
-                    SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE | (vsync ? SDL_RENDERER_PRESENTVSYNC : 0)),
+Renderer::Renderer(SDL_Window* window, bool vsync, PageDecoder& decoder, Easel& easel, int screenHeight)
+    : renderer_(SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | (vsync ? SDL_RENDERER_PRESENTVSYNC : 0)),
                 SDL_DestroyRenderer),
-      decoder_(decoder) {
+      decoder_(decoder),
+      easel_(easel),
+      screenHeight_(screenHeight) {
     if (!renderer_) throw std::runtime_error(std::string("cannot draw with OpenGL: ") + SDL_GetError());
     // Left to adapt, the C library soon keeps blocks the size of a texture in its heap and never gives them back.
     mallopt(M_MMAP_THRESHOLD, kOwnMappingBytes);
+    // Threads that decode and paint come and go with every screen, and each would keep a heap of its own.
+    mallopt(M_ARENA_MAX, kHeaps);
 }
 
 void Renderer::Render(const DrawList& list) {
@@ -64,6 +63,7 @@ void Renderer::Render(const DrawList& list) {
     if (std::exchange(screenHeight_, Screen::height()) != Screen::height()) DropTextures();
     Prepare(list);
     decoder_.DropUntaken();
+    easel_.DropUntaken();
     Submit(list);
 }
 
@@ -78,6 +78,7 @@ void Renderer::Finish() {
 }
 
 void Renderer::Prepare(const DrawList& list) {
+    StartMissingPaintings(list);
     DecodeMissingPages(list);
     for (const DrawList::Batch& batch : list.batches()) {
         if (!batch.state.texture) continue;
@@ -93,6 +94,10 @@ void Renderer::Submit(const DrawList& list) {
     SDL_RenderSetClipRect(renderer, nullptr);
     SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
     SDL_RenderClear(renderer);
+    // Drawing without shaders, SDL switches texturing off when it makes or fills a texture, but keeps the record that
+    // it is on, and would draw the next textured batch without its texture. An untextured draw sets both straight.
+    const SDL_Vertex nowhere[3]{};
+    SDL_RenderGeometry(renderer, nullptr, nowhere, 3, nullptr, 0);
     for (const DrawList::Batch& batch : list.batches()) {
         SDL_Texture* texture = batch.state.texture ? textures_.at(batch.textureID).pointer.get() : nullptr;
         if (batch.state.texture && !texture) continue;
@@ -117,6 +122,7 @@ void Renderer::Retain(const DrawList& list) {
     }
     // What the first frame of a new scene does not use belonged to the old one.
     const bool sceneChanged = std::exchange(sceneLoads_, Scene::loadCount()) != Scene::loadCount();
+    if (sceneChanged) earlyPages_.clear();
     std::erase_if(textures_, [&](const auto& entry) {
         const double keepSeconds = entry.second.worthKeeping ? kKeepLongSeconds : kKeepShortSeconds;
         return now - entry.second.lastUsed > (sceneChanged ? 0 : keepSeconds);
@@ -126,12 +132,13 @@ void Renderer::Retain(const DrawList& list) {
 Renderer::Texture Renderer::Make(const TextureSource& source) {
     if (const auto* page = dynamic_cast<const AtlasPage*>(&source)) return {Load(*page)};
     if (const auto* painting = dynamic_cast<const Painting*>(&source)) return {Paint(*painting)};
-    return {Create(SDL_TEXTUREACCESS_STATIC, {GlyphPage::kSide, GlyphPage::kSide})};
+    return {Create({GlyphPage::kSide, GlyphPage::kSide})};
 }
 
-Renderer::TexturePointer Renderer::Create(int access, Vec2 size) {
-    TexturePointer texture(SDL_CreateTexture(renderer_.get(), kFormat, access, int(size.x), int(size.y)),
-                           SDL_DestroyTexture);
+Renderer::TexturePointer Renderer::Create(Vec2 size) {
+    TexturePointer texture(
+        SDL_CreateTexture(renderer_.get(), kFormat, SDL_TEXTUREACCESS_STATIC, int(size.x), int(size.y)),
+        SDL_DestroyTexture);
     if (texture) {
         SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
     } else {
@@ -147,31 +154,45 @@ void Renderer::DecodeMissingPages(const DrawList& list) {
     }
 }
 
+// All at once, so that the new paintings of a screen are painted side by side.
+void Renderer::StartMissingPaintings(const DrawList& list) {
+    for (const DrawList::Batch& batch : list.batches()) {
+        const auto* painting = dynamic_cast<const Painting*>(batch.state.texture);
+        if (painting && !textures_.contains(painting->id)) easel_.Start(*painting);
+    }
+}
+
 Renderer::TexturePointer Renderer::Load(const AtlasPage& page) {
+    if (auto early = earlyPages_.extract(page.name)) return std::move(early.mapped());
     const PagePixels pixels = decoder_.Take(page.name);
     if (!pixels) {
         Log::Error("Unreadable atlas page: " + page.name);
         return {nullptr, SDL_DestroyTexture};
     }
-    TexturePointer texture = Create(SDL_TEXTUREACCESS_STATIC, {float(pixels->w), float(pixels->h)});
-    if (texture) SDL_UpdateTexture(texture.get(), nullptr, pixels->pixels, pixels->pitch);
+    return Upload(*pixels);
+}
+
+Renderer::TexturePointer Renderer::Upload(const SDL_Surface& pixels) {
+    TexturePointer texture = Create({float(pixels.w), float(pixels.h)});
+    if (texture) SDL_UpdateTexture(texture.get(), nullptr, pixels.pixels, pixels.pitch);
     return texture;
 }
 
-Renderer::TexturePointer Renderer::Paint(const Painting& painting) {
-    const float pixelsPerUnit = float(Screen::height()) / Canvas::kHeight;
-    const Vec2 pixels{std::ceil(painting.size.x * pixelsPerUnit), std::ceil(painting.size.y * pixelsPerUnit)};
-    DrawList list;
-    list.Reset({{}, pixels});
-    Painter painter(list, painting.size, pixelsPerUnit);
-    Guarded([&] { painting.paint(painter); });
-    Prepare(list);
+// A page that cannot be read is left to Load, which says so on the main thread.
+void Renderer::LoadEarly(const std::vector<std::pair<std::string, std::shared_future<PagePixels>>>& pages) {
+    for (const auto& [name, decoding] : pages) {
+        if (const PagePixels pixels = decoding.get()) earlyPages_.emplace(name, Upload(*pixels));
+    }
+}
 
-    TexturePointer texture = Create(SDL_TEXTUREACCESS_TARGET, pixels);
-    if (!texture) return texture;
-    SDL_SetRenderTarget(renderer_.get(), texture.get());
-    Submit(list);
-    SDL_SetRenderTarget(renderer_.get(), nullptr);
+void Renderer::LetGo() {
+    SDL_GL_MakeCurrent(SDL_RenderGetWindow(renderer_.get()), nullptr);
+}
+
+Renderer::TexturePointer Renderer::Paint(const Painting& painting) {
+    const std::shared_ptr<const Bitmap> image = easel_.Take(painting);
+    TexturePointer texture = Create({float(image->width), float(image->height)});
+    if (texture) SDL_UpdateTexture(texture.get(), nullptr, image->bytes.data(), image->width * 4);
     return texture;
 }
 
@@ -189,6 +210,14 @@ void Renderer::CatchUp(Texture& texture, const GlyphPage& page) {
             pixels.push_back(page.coverage[y * GlyphPage::kSide + x] * 0x01010101u);
     }
     SDL_UpdateTexture(texture.pointer.get(), &area, pixels.data(), area.w * 4);
+}
+
+Bitmap Renderer::Read() {
+    const SDL_Rect area = ToSdl(Rect{{}, Screen::windowSize()});
+    Bitmap image{area.w, area.h, std::vector<std::uint8_t>(std::size_t(area.w) * area.h * 4)};
+    if (SDL_RenderReadPixels(renderer_.get(), &area, kFormat, image.bytes.data(), area.w * 4) != 0)
+        throw std::runtime_error(std::string("cannot read the frame: ") + SDL_GetError());
+    return image;
 }
 
 void Renderer::SavePng(const std::string& path) {

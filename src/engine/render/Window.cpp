@@ -1,5 +1,6 @@
 #include "engine/render/Window.h"
 
+#include <chrono>
 #include <stdexcept>
 
 #include <SDL.h>
@@ -28,7 +29,8 @@ void CloseWindow(SDL_Window* window) {
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
-SDL_Window* OpenWindow(const Window::Config& config) {
+// What can be known at once, before the window begins to open.
+void ChooseDriver(const Window::Config& config) {
     // Left to itself SDL falls back to drawing off screen, and the game would run where nobody can see it.
     if (config.offscreen) {
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
@@ -40,15 +42,19 @@ SDL_Window* OpenWindow(const Window::Config& config) {
     }
     SDL_SetHint(SDL_HINT_RENDER_DRIVER, "opengl");
     SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
+    // The fixed pipeline does all that the game draws, and spares the window the compiling of SDL's shaders.
+    SDL_SetHint(SDL_HINT_RENDER_OPENGL_SHADERS, "0");
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+}
+
+SDL_Window* OpenWindow(const Window::Config& config, Vec2 size) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
         throw std::runtime_error(std::string("cannot reach the display: ") + SDL_GetError());
 
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
     const Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
                          (config.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
-    const Vec2 size = Screen::windowSize();
     SDL_Window* window = SDL_CreateWindow(config.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                           int(size.x), int(size.y), flags);
     if (!window) throw std::runtime_error(std::string("cannot open a window: ") + SDL_GetError());
@@ -65,16 +71,42 @@ void HandleKey(const SDL_KeyboardEvent& key) {
 
 }  // namespace
 
-Window::Window(const Config& config) : decoder_(config.firstPages), window_(OpenWindow(config), CloseWindow) {
-    renderer_ = std::make_unique<Renderer>(window_.get(), !config.offscreen, decoder_);
-    if (config.offscreen) return;
-    onScreen = window_.get();
-    SDL_SetWindowMinimumSize(onScreen, kSmallestWidth, kSmallestHeight);
-    SetIcon(config.icon);
-    ReadSize();
+Window::Window(const Config& config)
+    : decoder_(config.firstPages), easel_(decoder_), window_(nullptr, CloseWindow), offscreen_(config.offscreen) {
+    ChooseDriver(config);
+    std::vector<std::pair<std::string, std::shared_future<PagePixels>>> firstPages;
+    for (const std::string& name : config.firstPages) firstPages.emplace_back(name, decoder_.Share(name));
+    opening_ = std::async(std::launch::async, [this, config, size = Screen::windowSize(), height = Screen::height(),
+                                               firstPages] {
+                   Open(config, size, height, firstPages);
+               }).share();
+    // The window opens meanwhile.
+    for (const Sprite& painting : config.firstPaintings) easel_.Start(painting);
 }
 
-Window::~Window() = default;
+Window::~Window() {
+    if (opening_.valid()) opening_.wait();
+}
+
+// On a thread of its own, while the game starts. Only the window, the renderer and the pages are touched here.
+void Window::Open(const Config& config, Vec2 size, int screenHeight,
+                  const std::vector<std::pair<std::string, std::shared_future<PagePixels>>>& firstPages) {
+    window_.reset(OpenWindow(config, size));
+    renderer_ = std::make_unique<Renderer>(window_.get(), !config.offscreen, decoder_, easel_, screenHeight);
+    renderer_->LoadEarly(firstPages);
+    if (!config.offscreen) {
+        SDL_SetWindowMinimumSize(window_.get(), kSmallestWidth, kSmallestHeight);
+        SetIcon(config.icon);
+    }
+    renderer_->LetGo();
+}
+
+void Window::WaitUntilOpen() {
+    opening_.get();
+    if (std::exchange(open_, true) || offscreen_) return;
+    onScreen = window_.get();
+    ReadSize();
+}
 
 void Window::SetIcon(const std::string& spriteName) {
     const auto found = ContentIndex::art().sprites.find(spriteName);
@@ -99,6 +131,9 @@ void Window::ReadSize() {
 }
 
 void Window::PollEvents(int waitMilliseconds) {
+    // No event can come before the window is there.
+    if (!open_ && opening_.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return;
+    WaitUntilOpen();
     SDL_Event event;
     if (waitMilliseconds > 0 && SDL_WaitEventTimeout(&event, waitMilliseconds)) Handle(event);
     while (SDL_PollEvent(&event)) Handle(event);
@@ -150,7 +185,12 @@ void Window::HandleWindowEvent(int what) {
 
 bool Window::Draw() {
     if (!visible_ || !Engine::readyToDraw()) return false;
-    if (Compose().DrawsTheSameAs(shown_) && !mustRedraw_) {
+    // Composed while the window may still be opening, and again if it has opened at another size.
+    const Vec2 size = Screen::windowSize();
+    Compose();
+    WaitUntilOpen();
+    if (Screen::windowSize() != size) Compose();
+    if (composed_.DrawsTheSameAs(shown_) && !mustRedraw_) {
         renderer_->Retain(composed_);
         return false;
     }
@@ -167,6 +207,7 @@ const DrawList& Window::Compose() {
 }
 
 void Window::Show() {
+    WaitUntilOpen();
     renderer_->Render(composed_);
     renderer_->Present();
     renderer_->Retain(composed_);
@@ -175,13 +216,23 @@ void Window::Show() {
 }
 
 void Window::Finish() {
+    WaitUntilOpen();
     renderer_->Finish();
 }
 
 void Window::SavePng(const std::string& path) {
+    WaitUntilOpen();
     renderer_->Render(Compose());
     renderer_->SavePng(path);
     renderer_->Retain(composed_);
+}
+
+Bitmap Window::Pixels() {
+    WaitUntilOpen();
+    renderer_->Render(Compose());
+    Bitmap pixels = renderer_->Read();
+    renderer_->Retain(composed_);
+    return pixels;
 }
 
 void Window::CloseAll() {

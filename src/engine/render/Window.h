@@ -1,9 +1,11 @@
 #pragma once
 
+#include <future>
 #include <memory>
 #include <string>
 
 #include "engine/render/DrawList.h"
+#include "engine/render/Easel.h"
 #include "engine/render/PagePixels.h"
 
 struct SDL_Window;
@@ -20,11 +22,13 @@ public:
         std::string title;
         std::string icon;                     // a sprite's name
         std::vector<std::string> firstPages;  // atlas pages to decode while the window opens
+        std::vector<Sprite> firstPaintings;   // and paintings to paint meanwhile
         bool fullscreen = false;
         bool offscreen = false;  // needs no display, and gives the same pixels
     };
 
-    // Opens at Screen's window size. Throws std::runtime_error when there is no display.
+    // Begins to open at Screen's window size, and is open by the time it is first drawn or polled. Throws
+    // std::runtime_error when there is no display; whatever else keeps it from opening is thrown then.
     explicit Window(const Config& config);
     Window(const Window&) = delete;
     Window& operator=(const Window&) = delete;
@@ -44,23 +48,32 @@ public:
     // Waits until the rasteriser is done.
     void Finish();
     void SavePng(const std::string& path);
+    // The frame as the player sees it.
+    Bitmap Pixels();
 
     static void MinimizeAll();
     // As if the player had closed it.
     static void CloseAll();
 
 private:
+    void Open(const Config& config, Vec2 size, int screenHeight,
+              const std::vector<std::pair<std::string, std::shared_future<PagePixels>>>& firstPages);
+    void WaitUntilOpen();
     void Handle(const SDL_Event& event);
     void HandleWindowEvent(int what);
     void SetIcon(const std::string& spriteName);
     void ReadSize();
 
     PageDecoder decoder_;
+    Easel easel_;
     std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> window_;
     std::unique_ptr<Renderer> renderer_;
+    std::shared_future<void> opening_;
     DrawList composed_, shown_;
     float pixelsPerPoint_ = 1;
     int sceneLoads_ = 0;
+    bool offscreen_;
+    bool open_ = false;
     bool mustRedraw_ = true;
     bool visible_ = true;
     bool focused_ = true;

@@ -153,12 +153,14 @@ Sprite RaceBackdrop(int mapPart, int backgroundID) {
     });
 }
 
+// Always the same one, so that the window can paint it while it opens.
 Sprite TitleBackdrop() {
-    return Sprite::Painted(kSize, [](Painter& painter) {
+    static const Sprite backdrop = Sprite::Painted(kSize, [](Painter& painter) {
         Place home = PlacesOf(0).front();
         home.air = Air::Balloons;
         ViewOf(home, kTitleView, 1, 7).Paint(painter, 0);
     });
+    return backdrop;
 }
 
 }  // namespace scenes::scenery
