@@ -5,8 +5,8 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
-#include <malloc.h>
 
+#include "engine/base/Heap.h"
 #include "engine/base/Log.h"
 #include "engine/render/Painter.h"
 #include "engine/render/TextureSource.h"
@@ -22,7 +22,6 @@ using Surface = std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)>;
 
 constexpr Uint32 kFormat = SDL_PIXELFORMAT_RGBA32;
 
-constexpr int kOwnMappingBytes = 256 * 1024;
 constexpr double kKeepLongSeconds = 20, kKeepShortSeconds = 1;
 
 SDL_BlendMode ToSdl(Blend blend) {
@@ -55,8 +54,6 @@ Renderer::Renderer(SDL_Window* window, bool vsync, PageDecoder& decoder)
                 SDL_DestroyRenderer),
       decoder_(decoder) {
     if (!renderer_) throw std::runtime_error(std::string("cannot draw with OpenGL: ") + SDL_GetError());
-    // Left to adapt, the C library soon keeps blocks the size of a texture in its heap and never gives them back.
-    mallopt(M_MMAP_THRESHOLD, kOwnMappingBytes);
 }
 
 void Renderer::Render(const DrawList& list) {
@@ -121,6 +118,8 @@ void Renderer::Retain(const DrawList& list) {
         const double keepSeconds = entry.second.worthKeeping ? kKeepLongSeconds : kKeepShortSeconds;
         return now - entry.second.lastUsed > (sceneChanged ? 0 : keepSeconds);
     });
+    // The old scene's objects are gone too, and the new one has made what its first picture needed.
+    if (sceneChanged) Heap::GiveBackFreePages();
 }
 
 Renderer::Texture Renderer::Make(const TextureSource& source) {
