@@ -125,7 +125,7 @@ void Renderer::Retain(const DrawList& list) {
 Renderer::Texture Renderer::Make(const TextureSource& source) {
     if (const auto* page = dynamic_cast<const AtlasPage*>(&source)) return {Load(*page)};
     if (const auto* painting = dynamic_cast<const Painting*>(&source)) return {Paint(*painting)};
-    return {Create(SDL_TEXTUREACCESS_STATIC, {GlyphPage::kSide, GlyphPage::kSide})};
+    return {Create(SDL_TEXTUREACCESS_STATIC, dynamic_cast<const GlyphPage&>(source).size())};
 }
 
 Renderer::TexturePointer Renderer::Create(int access, Vec2 size) {
@@ -180,12 +180,12 @@ void Renderer::CatchUp(Texture& texture, const GlyphPage& page) {
     for (; texture.glyphsUploaded < page.additions.size(); ++texture.glyphsUploaded)
         changed = changed.Union(page.additions[texture.glyphsUploaded]);
 
-    const SDL_Rect area = ToSdl(changed.Grown(1).Intersection({{}, {GlyphPage::kSide, GlyphPage::kSide}}));
+    const SDL_Rect area = ToSdl(changed.Grown(1).Intersection({{}, page.size()}));
     std::vector<std::uint32_t> pixels;
     pixels.reserve(std::size_t(area.w) * area.h);
     for (int y = area.y; y < area.y + area.h; ++y) {
         for (int x = area.x; x < area.x + area.w; ++x)
-            pixels.push_back(page.coverage[y * GlyphPage::kSide + x] * 0x01010101u);
+            pixels.push_back(page.coverage[y * GlyphPage::kWidth + x] * 0x01010101u);
     }
     SDL_UpdateTexture(texture.pointer.get(), &area, pixels.data(), area.w * 4);
 }
