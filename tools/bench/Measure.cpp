@@ -4,6 +4,8 @@
 #include <array>
 #include <chrono>
 #include <cmath>
+#include <set>
+#include <sstream>
 
 #include <fmt/core.h>
 #include <sys/wait.h>
@@ -25,9 +27,36 @@ double Samples::Percentile(double percent) const {
     return sorted.at(std::size_t(std::ceil(percent / 100 * double(sorted.size()))) - 1);
 }
 
+namespace {
+
+// The file that a line of a process's maps or smaps is about, if it is the first line of a mapping of a file.
+std::string_view FileOf(std::string_view line) {
+    const std::size_t slash = line.find(" /");
+    return slash == std::string_view::npos ? "" : line.substr(slash + 1);
+}
+
+bool StartsMapping(std::string_view line) {
+    return line.substr(0, line.find(' ')).find('-') != std::string_view::npos;
+}
+
+}  // namespace
+
 double PssMebibytes() {
-    const std::string totals = engine::ReadFile("/proc/self/smaps_rollup").value_or("");
-    return std::stod(totals.substr(totals.find("Pss:") + 4)) / 1024;
+    std::set<std::string, std::less<>> parentFiles;
+    std::istringstream parentMaps(engine::ReadFile("/proc/" + std::to_string(getppid()) + "/maps").value_or(""));
+    for (std::string line; std::getline(parentMaps, line);) parentFiles.emplace(FileOf(line));
+
+    std::istringstream smaps(engine::ReadFile("/proc/self/smaps").value_or(""));
+    bool whole = false;
+    double kibibytes = 0;
+    for (std::string line; std::getline(smaps, line);) {
+        if (StartsMapping(line)) {
+            whole = !FileOf(line).empty() && !parentFiles.contains(FileOf(line));
+        } else if (line.starts_with(whole ? "Rss:" : "Pss:")) {
+            kibibytes += std::stod(line.substr(4));
+        }
+    }
+    return kibibytes / 1024;
 }
 
 double InOwnProcess(const std::function<double()>& measure) {

@@ -19,7 +19,9 @@ private:
     std::vector<double> times_;
 };
 
-// This process's proportional share of the memory that it maps.
+// This process's proportional share of the memory that it maps, as if no other program were running: the pages of a
+// file that the parent process does not map, such as the graphics driver's, count in full however many others share
+// them. Otherwise the figure would fall by some 30 MiB whenever other copies of the game draw on the same machine.
 double PssMebibytes();
 
 // The game's state is static, so every measurement has a process of its own. Returns what the function did there.

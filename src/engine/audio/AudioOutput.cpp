@@ -9,6 +9,7 @@
 #include <AL/al.h>
 #include <AL/alc.h>
 #include <AL/alext.h>
+#include <AL/efx.h>
 #define STB_VORBIS_HEADER_ONLY
 #include <stb_vorbis.h>
 
@@ -114,7 +115,9 @@ std::map<AudioOutput::Voice, Playback> playbacks;
 AudioOutput::Voice lastVoice = 0;
 
 void Open(ALCdevice* opened, std::vector<ALCint> attributes) {
-    attributes.insert(attributes.end(), {ALC_MONO_SOURCES, kVoices, ALC_HRTF_SOFT, ALC_FALSE, 0});
+    // The game uses no effects, and each send would take memory in every voice.
+    attributes.insert(attributes.end(),
+                      {ALC_MONO_SOURCES, kVoices, ALC_MAX_AUXILIARY_SENDS, 0, ALC_HRTF_SOFT, ALC_FALSE, 0});
     device = opened;
     context = device ? alcCreateContext(device, attributes.data()) : nullptr;
     if (context && alcMakeContextCurrent(context)) return;

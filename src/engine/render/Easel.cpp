@@ -94,7 +94,8 @@ std::shared_ptr<const Easel::Result> Easel::Paint(const DrawList& list, const So
         texels[id] = {static_cast<const std::uint8_t*>(surface->pixels), surface->w, surface->h, surface->pitch};
     }
     for (const auto& [id, glyphs] : sources.glyphs)
-        texels[id] = {glyphs.data(), GlyphPage::kSide, GlyphPage::kSide, GlyphPage::kSide * 4};
+        texels[id] = {glyphs.data(), GlyphPage::kWidth, int(glyphs.size()) / (GlyphPage::kWidth * 4),
+                      GlyphPage::kWidth * 4};
     std::vector<std::shared_ptr<const Result>> paintings;
     for (const auto& [id, work] : sources.paintings) {
         const Result& inner = *paintings.emplace_back(work.get());

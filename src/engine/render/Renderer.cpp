@@ -4,8 +4,8 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
-#include <malloc.h>
 
+#include "engine/base/Heap.h"
 #include "engine/base/Log.h"
 #include "engine/render/Easel.h"
 #include "engine/render/TextureSource.h"
@@ -20,7 +20,6 @@ using Surface = std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)>;
 
 constexpr Uint32 kFormat = SDL_PIXELFORMAT_RGBA32;
 
-constexpr int kOwnMappingBytes = 256 * 1024, kHeaps = 2;
 constexpr double kKeepLongSeconds = 20, kKeepShortSeconds = 1;
 
 SDL_BlendMode ToSdl(Blend blend) {
@@ -52,10 +51,6 @@ Renderer::Renderer(SDL_Window* window, bool vsync, PageDecoder& decoder, Easel& 
       easel_(easel),
       screenHeight_(screenHeight) {
     if (!renderer_) throw std::runtime_error(std::string("cannot draw with OpenGL: ") + SDL_GetError());
-    // Left to adapt, the C library soon keeps blocks the size of a texture in its heap and never gives them back.
-    mallopt(M_MMAP_THRESHOLD, kOwnMappingBytes);
-    // Threads that decode and paint come and go with every screen, and each would keep a heap of its own.
-    mallopt(M_ARENA_MAX, kHeaps);
 }
 
 void Renderer::Render(const DrawList& list) {
@@ -127,12 +122,14 @@ void Renderer::Retain(const DrawList& list) {
         const double keepSeconds = entry.second.worthKeeping ? kKeepLongSeconds : kKeepShortSeconds;
         return now - entry.second.lastUsed > (sceneChanged ? 0 : keepSeconds);
     });
+    // The old scene's objects are gone too, and the new one has made what its first picture needed.
+    if (sceneChanged) Heap::GiveBackFreePages();
 }
 
 Renderer::Texture Renderer::Make(const TextureSource& source) {
     if (const auto* page = dynamic_cast<const AtlasPage*>(&source)) return {Load(*page)};
     if (const auto* painting = dynamic_cast<const Painting*>(&source)) return {Paint(*painting)};
-    return {Create({GlyphPage::kSide, GlyphPage::kSide})};
+    return {Create(dynamic_cast<const GlyphPage&>(source).size())};
 }
 
 Renderer::TexturePointer Renderer::Create(Vec2 size) {
@@ -202,12 +199,12 @@ void Renderer::CatchUp(Texture& texture, const GlyphPage& page) {
     for (; texture.glyphsUploaded < page.additions.size(); ++texture.glyphsUploaded)
         changed = changed.Union(page.additions[texture.glyphsUploaded]);
 
-    const SDL_Rect area = ToSdl(changed.Grown(1).Intersection({{}, {GlyphPage::kSide, GlyphPage::kSide}}));
+    const SDL_Rect area = ToSdl(changed.Grown(1).Intersection({{}, page.size()}));
     std::vector<std::uint32_t> pixels;
     pixels.reserve(std::size_t(area.w) * area.h);
     for (int y = area.y; y < area.y + area.h; ++y) {
         for (int x = area.x; x < area.x + area.w; ++x)
-            pixels.push_back(page.coverage[y * GlyphPage::kSide + x] * 0x01010101u);
+            pixels.push_back(page.coverage[y * GlyphPage::kWidth + x] * 0x01010101u);
     }
     SDL_UpdateTexture(texture.pointer.get(), &area, pixels.data(), area.w * 4);
 }

@@ -30,11 +30,15 @@ struct Painting : TextureSource {
     std::function<void(Painter&)> paint;
 };
 
-// Glyphs as coverage from 0 to 255. They are only ever added.
+// Glyphs as coverage from 0 to 255, row by row. They are only ever added.
 struct GlyphPage : TextureSource {
-    static constexpr int kSide = 1024;
+    static constexpr int kWidth = 1024;
 
-    std::vector<std::uint8_t> coverage = std::vector<std::uint8_t>(std::size_t(kSide) * kSide);
+    explicit GlyphPage(int height) : height(height), coverage(std::size_t(kWidth) * height) {}
+    Vec2 size() const { return {kWidth, float(height)}; }
+
+    const int height;
+    std::vector<std::uint8_t> coverage;
     std::vector<Rect> additions;  // in order, so that a texture can catch up
 };
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
 #include <map>
 #include <stdexcept>
@@ -18,6 +19,8 @@ namespace {
 constexpr int kMeasuringSize = 1024;
 
 constexpr int kPadding = 1;
+// A square page's texture takes four megabytes, and at 1280x720 a screen fills 50 to 270 of its rows.
+constexpr int kFirstHeight = GlyphPage::kWidth / 4;
 
 TTF_Font* Open(Font font) {
     constexpr std::array kFiles{"fonts/headline.font", "fonts/body.font", "fonts/script.font"};
@@ -46,9 +49,12 @@ int RasterSize(float emPixels) {
     return *std::lower_bound(kSizes.begin(), kSizes.end() - 1, wanted);
 }
 
-// Fills pages with glyphs, shelf by shelf.
+// Fills pages with glyphs, shelf by shelf. A page that fills up is followed by one twice as high, up to a square.
 class GlyphAtlas {
 public:
+    // An atlas that replaces a full one starts as high as that one ended, so that pages grow with what screens need.
+    explicit GlyphAtlas(int firstHeight = kFirstHeight) : firstHeight_(firstHeight) {}
+
     Fonts::Glyph Add(const SDL_Surface& surface, Vec2 pen, float em) {
         const SDL_Rect ink = InkOf(surface);
         if (ink.w <= 0) return {};
@@ -56,20 +62,20 @@ public:
         GlyphPage& page = *pages_.back();
         for (int y = 0; y < ink.h; ++y) {
             for (int x = 0; x < ink.w; ++x) {
-                page.coverage.at((corner.y + kPadding + y) * GlyphPage::kSide + corner.x + kPadding + x) =
+                page.coverage.at((corner.y + kPadding + y) * GlyphPage::kWidth + corner.x + kPadding + x) =
                     AlphaAt(surface, ink.x + x, ink.y + y);
             }
         }
         const Vec2 size{float(ink.w + 2 * kPadding), float(ink.h + 2 * kPadding)};
         const Vec2 onPage{float(corner.x), float(corner.y)};
+        const Vec2 perPixel{1.0f / GlyphPage::kWidth, 1.0f / float(page.height)};
         const Vec2 bottomLeft{float(ink.x - kPadding) - pen.x, pen.y - float(ink.y + ink.h + kPadding)};
         page.additions.push_back({onPage, onPage + size});
-        return {&page,
-                {onPage / GlyphPage::kSide, (onPage + size) / GlyphPage::kSide},
-                {bottomLeft / em, (bottomLeft + size) / em}};
+        return {&page, {onPage * perPixel, (onPage + size) * perPixel}, {bottomLeft / em, (bottomLeft + size) / em}};
     }
 
     std::size_t pageCount() const { return pages_.size(); }
+    int lastPageHeight() const { return pages_.empty() ? firstHeight_ : pages_.back()->height; }
 
 private:
     static std::uint8_t AlphaAt(const SDL_Surface& surface, int x, int y) {
@@ -89,9 +95,11 @@ private:
     }
 
     SDL_Point Reserve(int width, int height) {
-        if (next_.x + width > GlyphPage::kSide) next_ = {0, next_.y + std::exchange(shelfHeight_, 0)};
-        if (pages_.empty() || next_.y + height > GlyphPage::kSide) {
-            pages_.push_back(std::make_shared<GlyphPage>());
+        if (next_.x + width > GlyphPage::kWidth) next_ = {0, next_.y + std::exchange(shelfHeight_, 0)};
+        if (pages_.empty() || next_.y + height > pages_.back()->height) {
+            const int wanted = std::max(pages_.empty() ? firstHeight_ : 2 * pages_.back()->height, height);
+            pages_.push_back(
+                std::make_shared<GlyphPage>(std::min(int(std::bit_ceil(unsigned(wanted))), GlyphPage::kWidth)));
             next_ = {0, 0};
             shelfHeight_ = 0;
         }
@@ -100,6 +108,7 @@ private:
     }
 
     std::vector<std::shared_ptr<GlyphPage>> pages_;
+    int firstHeight_;
     SDL_Point next_{};
     int shelfHeight_ = 0;
 };
@@ -148,7 +157,7 @@ const Fonts::Glyph& Fonts::Rasterised(Font font, char32_t character, float emPix
 void Fonts::Trim() {
     if (atlas.pageCount() <= 1) return;
     glyphs.clear();
-    atlas = {};
+    atlas = GlyphAtlas(atlas.lastPageHeight());
 }
 
 }  // namespace engine
