@@ -179,6 +179,7 @@ void LevelSelection::StartServices() {
         ReportAchievement(AchievementIDs::COMPLETE_TRACK_1);
     }
     After(1, [] { KTB::notifications->RequestNotificationPermission(); });
+    KTB::achievements->OnAchievementsLoadedEvent.Add(this, [] { ReportEarnedAchievements(); });
     if (CurrentPlatform::instance().platform != CurrentPlatform::FIREOS) {
         After(3, [] { KTB::achievements->Authenticate(); });
     }
