@@ -111,7 +111,7 @@ void LevelSelection::OnCreate() {
     CollectLevelDots();
     if (IsBonusMap()) SetUpBonusMap();
 
-    starsText->SetText(std::to_string(TotalStars()));
+    starsText->SetText(engine::FormatNumber(TotalStars()));
     UpdateCoins();
     SetUpDailyRewardButton();
     StartOfferWindows();
