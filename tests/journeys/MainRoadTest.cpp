@@ -219,7 +219,7 @@ TEST_F(MainRoad, Level180LeadsOnToTheSecondMap) {
     EXPECT_EQ(GameCore::levelID, 181);
 }
 
-TEST_F(MainRoad, AfterLevel612TheMarkerStays) {
+TEST_F(MainRoad, AfterLevel612TheMarkerStaysAndTheMapPointsToTheBonusRacesOnce) {
     StartAt(612);
     OpenMap();
     EXPECT_EQ(Scene::activeName(), "LevelSelection_Map_Part4");
@@ -230,7 +230,16 @@ TEST_F(MainRoad, AfterLevel612TheMarkerStays) {
     EXPECT_EQ(UserData::currActiveModule, 613);
     EXPECT_EQ(Selected(), 612);
     EXPECT_EQ(MarkerLevel(), 612);
+    EXPECT_TRUE(Shows("every race"));
+    EXPECT_TRUE(map().tutorialArrow2->activeSelf());
+    Press("tutorialHolderEveryRace/okButton");
+    EXPECT_FALSE(Shows("every race"));
     EXPECT_TRUE(CanPress("LevelDot612"));
+
+    Win(612, 3);
+    ReturnToMap();
+    Wait(8);
+    EXPECT_FALSE(Shows("every race"));
 }
 
 TEST_F(MainRoad, ProgressIsStillThereAfterARestart) {
