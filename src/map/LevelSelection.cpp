@@ -15,6 +15,7 @@
 #include "gamescreen/popups/GameOverPopup.h"
 #include "kitebridge/KTB.h"
 #include "map/LevelDot.h"
+#include "map/SponsorshipHandler.h"
 #include "map/SponsorshipPopup.h"
 #include "meta/login/DailyRewardHandler.h"
 #include "meta/options/OptionsPopup.h"
@@ -179,7 +180,11 @@ void LevelSelection::StartServices() {
         ReportAchievement(AchievementIDs::COMPLETE_TRACK_1);
     }
     After(1, [] { KTB::notifications->RequestNotificationPermission(); });
-    KTB::achievements->OnAchievementsLoadedEvent.Add(this, [] { ReportEarnedAchievements(); });
+    // The service takes reports only while the player is signed in to it, which may be long after they were earned.
+    KTB::achievements->OnAchievementsLoadedEvent.Add(this, [] {
+        ReportEarnedAchievements();
+        KTB::leaderboards->SubmitScore("moststars", SponsorshipHandler::GetTotalStars(false));
+    });
     if (CurrentPlatform::instance().platform != CurrentPlatform::FIREOS) {
         After(3, [] { KTB::achievements->Authenticate(); });
     }

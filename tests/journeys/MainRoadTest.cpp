@@ -321,7 +321,7 @@ TEST_F(MainRoad, TheHallOfFameListsWhatARaceHasEarned) {
 }
 
 // Progress made while signed out, or brought by the cloud, is reported when the service first answers.
-TEST_F(MainRoad, AReturningPlayersFirstVisitToTheHallOfFameShowsWhatTheSaveHasEarned) {
+TEST_F(MainRoad, AReturningPlayersFirstVisitToTheHallOfFameShowsWhatTheSaveHasEarnedAndItsStars) {
     StartAt(181);
     OpenMap();
     Press("achievementsButton");
@@ -331,6 +331,7 @@ TEST_F(MainRoad, AReturningPlayersFirstVisitToTheHallOfFameShowsWhatTheSaveHasEa
     EXPECT_EQ(services.Best("achievement5"), 100) << "the first track";
     EXPECT_EQ(services.Best("achievement32"), 100) << "a hundred stars";
     EXPECT_NEAR(services.Best("achievement41"), 100.0 * 181 / 270, 0.01) << "the way to the fifteenth track";
+    EXPECT_EQ(services.Best("moststars"), 180 * 2);
 }
 
 // --- The other four tutorials; that of the first bonus level is part of the journey above
