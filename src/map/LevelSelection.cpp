@@ -15,6 +15,7 @@
 #include "gamescreen/popups/GameOverPopup.h"
 #include "kitebridge/KTB.h"
 #include "map/LevelDot.h"
+#include "map/SponsorshipHandler.h"
 #include "map/SponsorshipPopup.h"
 #include "meta/login/DailyRewardHandler.h"
 #include "meta/options/OptionsPopup.h"
@@ -111,7 +112,7 @@ void LevelSelection::OnCreate() {
     CollectLevelDots();
     if (IsBonusMap()) SetUpBonusMap();
 
-    starsText->SetText(std::to_string(TotalStars()));
+    starsText->SetText(engine::FormatNumber(TotalStars()));
     UpdateCoins();
     SetUpDailyRewardButton();
     StartOfferWindows();
@@ -179,6 +180,11 @@ void LevelSelection::StartServices() {
         ReportAchievement(AchievementIDs::COMPLETE_TRACK_1);
     }
     After(1, [] { KTB::notifications->RequestNotificationPermission(); });
+    // The service takes reports only while the player is signed in to it, which may be long after they were earned.
+    KTB::achievements->OnAchievementsLoadedEvent.Add(this, [] {
+        ReportEarnedAchievements();
+        KTB::leaderboards->SubmitScore("moststars", SponsorshipHandler::GetTotalStars(false));
+    });
     if (CurrentPlatform::instance().platform != CurrentPlatform::FIREOS) {
         After(3, [] { KTB::achievements->Authenticate(); });
     }

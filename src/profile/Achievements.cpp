@@ -7,6 +7,7 @@
 
 #include "challenges/ChallengeHandler.h"
 #include "kitebridge/KTB.h"
+#include "map/LevelSelection.h"
 #include "profile/UserData.h"
 
 namespace {
@@ -28,6 +29,14 @@ constexpr std::array kJockeyLevels{IDs::REACH_JOCKEY_LEVEL_2, IDs::REACH_JOCKEY_
 constexpr std::array kSponsorships{IDs::REACH_5_SPONSORSHIPS, IDs::REACH_50_SPONSORSHIPS, IDs::REACH_150_SPONSORSHIPS};
 constexpr std::array kStreaks{IDs::REACH_5_CARD_STREAK, IDs::REACH_20_CARD_STREAK, IDs::REACH_40_CARD_STREAK};
 
+// The counts that nothing else keeps, so that only their stored progress can be reported again.
+constexpr std::array<std::span<const AchievementData>, 6> kStoredOnly{
+    kSilverHorseshoes, kExtraCards, kGoldenHorseshoes, kRewinds, kSponsorships, kStreaks};
+
+// The earned-at-once achievements that the progress proves, by the highest level that has been opened.
+constexpr std::pair<std::string_view, int> kOpenedBy[]{
+    {IDs::COMPLETE_RACE_1, 2}, {IDs::COMPLETE_ROUND_1, 4}, {IDs::COMPLETE_TRACK_1, LevelSelection::levelsPerTrack + 1}};
+
 void Report(std::string_view id, double percent) {
     KTB::achievements->UpdateAchievement(id, percent, false);
 }
@@ -44,6 +53,21 @@ void SetTo(std::span<const AchievementData> counters, int value) {
 
 void ReportAchievement(std::string_view id) {
     Report(id, 100);
+}
+
+void ReportEarnedAchievements() {
+    UserData::CheckForReachedAchievements();
+    TrophiesAchievements::UpdateTrophiesAchievement();
+    for (const std::span<const AchievementData> counters : kStoredOnly) {
+        for (const AchievementData& counter : counters) {
+            const float done = Settings::GetFloat(counter.ID);
+            if (done > 0) Report(counter.ID, AchievementData::GetPercent(done));
+        }
+    }
+    const int opened = Settings::GetInt(PlayerPrefsKeys::MaxUnlockedModuleID);
+    for (const auto& [id, level] : kOpenedBy) {
+        if (opened >= level) ReportAchievement(id);
+    }
 }
 
 void AchievementData::SetPercent(float value) const {

@@ -72,6 +72,10 @@ struct AchievementIDs {
 // Reports an achievement as wholly earned.
 void ReportAchievement(std::string_view id);
 
+// Reports again all that the stored progress has earned. The service takes reports only while the player is signed
+// in to it, so what was earned before, or came with a cloud save, would otherwise wait for its next change.
+void ReportEarnedAchievements();
+
 // --- What feeds the counted achievements
 
 struct SponsorshipAchievements {

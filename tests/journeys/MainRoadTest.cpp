@@ -219,7 +219,7 @@ TEST_F(MainRoad, Level180LeadsOnToTheSecondMap) {
     EXPECT_EQ(GameCore::levelID, 181);
 }
 
-TEST_F(MainRoad, AfterLevel612TheMarkerStays) {
+TEST_F(MainRoad, AfterLevel612TheMarkerStaysAndTheMapPointsToTheBonusRacesOnce) {
     StartAt(612);
     OpenMap();
     EXPECT_EQ(Scene::activeName(), "LevelSelection_Map_Part4");
@@ -230,7 +230,16 @@ TEST_F(MainRoad, AfterLevel612TheMarkerStays) {
     EXPECT_EQ(UserData::currActiveModule, 613);
     EXPECT_EQ(Selected(), 612);
     EXPECT_EQ(MarkerLevel(), 612);
+    EXPECT_TRUE(Shows("every race"));
+    EXPECT_TRUE(map().tutorialArrow2->activeSelf());
+    Press("tutorialHolderEveryRace/okButton");
+    EXPECT_FALSE(Shows("every race"));
     EXPECT_TRUE(CanPress("LevelDot612"));
+
+    Win(612, 3);
+    ReturnToMap();
+    Wait(8);
+    EXPECT_FALSE(Shows("every race"));
 }
 
 TEST_F(MainRoad, ProgressIsStillThereAfterARestart) {
@@ -283,12 +292,16 @@ TEST_F(MainRoad, TrophiesFlyUntilABonusLevelOpensAndIsWon) {
 }
 
 TEST_F(MainRoad, TheHallOfFameListsWhatARaceHasEarned) {
+    const auto gold = [] {
+        return platform::StandIn<platform::LocalGameServices>(platform::gameServices()).Best("achievement14");
+    };
     StartAt(7);
     OpenMap();
     Press("achievementsButton");
     Press("achievementsButtonGPlay");
     WaitFor("systemList/closeButton");
-    EXPECT_FALSE(Shows("Earned"));
+    EXPECT_TRUE(Shows("Earned")) << "the first race";
+    EXPECT_EQ(gold(), 0);
     Press("systemList/closeButton");
 
     Win(7, 3);
@@ -297,7 +310,7 @@ TEST_F(MainRoad, TheHallOfFameListsWhatARaceHasEarned) {
     Press("achievementsButton");
     Press("achievementsButtonGPlay");
     WaitFor("systemList/closeButton");
-    EXPECT_TRUE(Shows("Earned"));
+    EXPECT_EQ(gold(), 100);
     Back();
 
     Press("achievementsButton");
@@ -305,6 +318,20 @@ TEST_F(MainRoad, TheHallOfFameListsWhatARaceHasEarned) {
     WaitFor("systemList/closeButton");
     EXPECT_TRUE(Shows("Most Stars"));
     EXPECT_EQ(platform::StandIn<platform::LocalGameServices>(platform::gameServices()).Best("moststars"), 6 * 2 + 3);
+}
+
+// Progress made while signed out, or brought by the cloud, is reported when the service first answers.
+TEST_F(MainRoad, AReturningPlayersFirstVisitToTheHallOfFameShowsWhatTheSaveHasEarnedAndItsStars) {
+    StartAt(181);
+    OpenMap();
+    Press("achievementsButton");
+    Press("achievementsButtonGPlay");
+    WaitFor("systemList/closeButton");
+    const auto& services = platform::StandIn<platform::LocalGameServices>(platform::gameServices());
+    EXPECT_EQ(services.Best("achievement5"), 100) << "the first track";
+    EXPECT_EQ(services.Best("achievement32"), 100) << "a hundred stars";
+    EXPECT_NEAR(services.Best("achievement41"), 100.0 * 181 / 270, 0.01) << "the way to the fifteenth track";
+    EXPECT_EQ(services.Best("moststars"), 180 * 2);
 }
 
 // --- The other four tutorials; that of the first bonus level is part of the journey above

@@ -84,6 +84,19 @@ TEST_F(OptionsTest, OnlyTheFirstSignInPaysCoins) {
     }
 }
 
+TEST_F(OptionsTest, OfflineTheSignInGivesWayToAWordWhy) {
+    options.offline = true;
+    OpenOptions();
+    EXPECT_FALSE(CanPress("OptionsPopup/facebookLoginButton"));
+    EXPECT_TRUE(Shows("You are offline"));
+
+    Back();
+    device().online = true;
+    Press("optionsButton");
+    EXPECT_TRUE(CanPress("OptionsPopup/facebookLoginButton"));
+    EXPECT_FALSE(Shows("You are offline"));
+}
+
 TEST_F(OptionsTest, FeedbackOpensAnEscapedMailAndLinksTheirPages) {
     OpenOptions();
     for (const char* link : {"feedbackButton", "twitterButton", "facebookButton", "privacyButton"}) Press(link);

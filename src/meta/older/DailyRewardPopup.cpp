@@ -6,6 +6,7 @@
 
 #include "engine/input/Input.h"
 #include "engine/scene/Camera.h"
+#include "engine/text/Localization.h"
 #include "engine/text/Strings.h"
 #include "engine/ui/ParticleSystem.h"
 #include "engine/ui/Text.h"
@@ -95,7 +96,8 @@ void DailyRewardPopup::Show(Action updateCoins) {
 
 void DailyRewardPopup::WriteCaptions() {
     for (int day = 1; day <= int(checkmarks.size()); ++day) {
-        const std::string caption = std::to_string(RewardOf(day)) + (day == kRewindDay ? " Free Rewind" : " Coins");
+        const std::string caption = engine::Translate(day == kRewindDay ? "older_text_rewinds" : "older_text_coins",
+                                                      "$x", engine::FormatNumber(RewardOf(day)));
         checkmarks.at(day - 1)->whiteText->SetText(caption);
         checkmarks.at(day - 1)->greenText->SetText(caption);
     }
@@ -104,7 +106,8 @@ void DailyRewardPopup::WriteCaptions() {
 void DailyRewardPopup::WriteLevel(Text& streakBonusText) {
     const int level = UserData::GetJockeyLevel();
     streakBonusText.SetText(fmt::format("{}%", Rules::streakBonusPerc.at(level - 1)));
-    if (level < Rules::maxPlayerLevel) nextLevelOnDay5Text->SetText(fmt::format("LEVEL\n{}", level + 1));
+    if (level < Rules::maxPlayerLevel)
+        nextLevelOnDay5Text->SetText(engine::Translate("older_text_nextLevel", "$x", std::to_string(level + 1)));
 }
 
 void DailyRewardPopup::ShowCheckmarks(int collected) {

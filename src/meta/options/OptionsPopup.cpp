@@ -71,7 +71,9 @@ void OptionsPopup::Refresh() {
 
     appleLoginButton->SetActive(false);
     ShowSocialButtons(IsSet(PlayerPrefsKeys::LoggedInWithFacebook));
-    if (!platform::device().isOnline()) {
+    const bool online = platform::device().isOnline();
+    offlineText->SetActive(!online);
+    if (!online) {
         facebookSyncHolder->SetActive(false);
         facebookLogoutButton->SetActive(false);
     }

@@ -8,6 +8,7 @@
 #include "meta/store/GlobalStoreHandler.h"
 #include "profile/DateParser.h"
 #include "profile/PlayerPrefsKeys.h"
+#include "profile/SignInBonus.h"
 #include "profile/UserData.h"
 #include "profile/cloud/CloudFormat.h"
 #include "profile/cloud/PlayFabHandler.h"
@@ -113,8 +114,12 @@ void PlayFabHandler::ResolveConlictUseLocalSave() {
     UserData::LoadPlayerProgress();
 }
 
+// After a sign-in the cloud save can be this device's own from before it, which has not had the bonus just paid.
+// The bonus is the player's whichever save they keep, and a save that already had it is not paid twice.
 void PlayFabHandler::ResolveConlictUseCloudSave() {
+    const bool bonusWasPaid = !SignInBonus::IsDue();
     OverwriteLocalDataToResolveConflict(currentResult);
+    if (bonusWasPaid) SignInBonus::Pay();
 }
 
 void PlayFabHandler::OverwriteLocalDataToResolveConflict(const Cloud::Data& result) {

@@ -68,8 +68,8 @@ constexpr Place kPlaces[] = {
 
     {"alps",     "observatory",     kDusk,    {Hex(0xa8d08c), Hex(0x4c9868), Hex(0xecd4ac), 1.4f}, Air::Fireflies},
     {"orchard",  "chateau",         kDawn,    {Hex(0xacd884), Hex(0x489c58), kPaleSand, 0.4f}},
-    {"tropics",  "palm_house",      kSunset,  {Hex(0xf4e8b4), Hex(0x68bc80), Hex(0xfcecc8), 0.4f, 1, kLagoon}},
-    {"city",     "victory_arch",    kGolden,  {Hex(0xa4d06c), Hex(0x389448), Hex(0xf4cc84), 0.3f}, Air::Balloons},
+    {"tropics",  "palm_house",      kGolden,  {Hex(0xf4e8b4), Hex(0x68bc80), Hex(0xfcecc8), 0.4f, 1, kLagoon}},
+    {"city",     "victory_arch",    kSunset,  {Hex(0xa4d06c), Hex(0x389448), Hex(0xf4cc84), 0.3f}, Air::Balloons},
 
     // The bonus map returns to the first two tracks, on fair day.
     {"downs",    "big_wheel",       kDusk,    {Hex(0xa4d878), Hex(0x44a058), Hex(0xf8d098)}, Air::Fireflies},

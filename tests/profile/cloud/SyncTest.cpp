@@ -3,6 +3,7 @@
 #include "CloudTest.h"
 #include "cardtable/GameCore.h"
 #include "meta/store/GlobalStoreHandler.h"
+#include "profile/SignInBonus.h"
 
 namespace {
 
@@ -58,6 +59,24 @@ TEST_F(Sync, ANewDeviceIsOfferedTheAccountsSaveAndItsBonusOverwritesNothing) {
     EXPECT_EQ(UserData::GetStars(3), 2);
     EXPECT_FLOAT_EQ(Settings::GetFloat(Keys::Achievement45), 0.00001234567F);
     EXPECT_EQ(Settings::GetInt(Keys::LocalSaveFileID), Stored().version);
+}
+
+// The cloud side of the choice after a link is the device's own upload from before the sign-in.
+TEST_F(Sync, TheCloudSaveChosenAfterASignInKeepsTheBonusJustPaid) {
+    RunOn("phone", [&] {
+        Launch();
+        SaveWithCoins(4321);
+        Settle();
+    });
+    On("phone");
+    Launch();
+    SignInAs("Ann Ash");
+    ASSERT_TRUE(AsksForAChoice());
+    Press("cloudSaveButton");
+    Launch();
+    EXPECT_EQ(UserData::coins, 4821);
+    EXPECT_FALSE(SignInBonus::IsDue());
+    EXPECT_TRUE(CloudHoldsCoins(4821));
 }
 
 TEST_F(Sync, ANewerCloudSaveIsTakenWithoutAsking) {
