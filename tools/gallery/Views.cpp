@@ -164,7 +164,7 @@ const View kViews[]{
     {"race_tutorial_stock", [](Tour& t) { RaceAt(t, 1).ShowTutorialStack(); }},
     {"race_tutorial_medals", [](Tour& t) { RaceAt(t, 1).ShowTutorialMedals(); }},
     {"race_tutorial_horseshoes", [](Tour& t) { RaceAt(t, 2).ShowTutorialPowerups(); }},
-    {"race_tutorial_horseshoe_choice", [](Tour& t) { RaceAt(t, 2).ShowTutorialPowerups(); t.Press("powerupButton"); }},
+    {"race_tutorial_horseshoe_choice", [](Tour& t) { auto& ui = RaceAt(t, 2); t.LeaveNothingToPlay(); ui.ShowTutorialPowerups(); t.Wait(3); t.Press("powerupButton"); }},
     {"race_tutorial_rewind", [](Tour& t) { auto& ui = RaceAt(t, 2); t.PlayRun(1); ui.ShowTutorialRewind(); }},
     {"race_tutorial_login_reward", [](Tour& t) { RaceAt(t, 3).ShowTutorialDailyReward(); }},
     {"race_tutorial_more_cards", [](Tour& t) { RaceWithTutorial(t, 4, Keys::TutorialExtraCardsDone); t.LeaveNoMove(); t.UseUpTheStock(); }},
