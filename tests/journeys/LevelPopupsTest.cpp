@@ -13,6 +13,7 @@
 #include "profile/PlayerPrefsKeys.h"
 #include "profile/UserData.h"
 #include "support/RaceTest.h"
+#include "toolkit/sound/SoundManager.h"
 
 namespace {
 
@@ -87,6 +88,11 @@ TEST_F(LevelPopups, StarsArriveInTurnAndOnlyNewOnesPay) {
     Finish(5, 2);
     Wait(6);
     EXPECT_EQ(UserData::coins, 10400);
+}
+
+TEST_F(LevelPopups, TheMedalIsHeardOnce) {
+    Finish(5, 2);
+    EXPECT_EQ(TimesPlaying(SoundManager::snd_gameover_medal), 1);
 }
 
 TEST_F(LevelPopups, CoinsForStarsAndPurseSurviveAKillInMidAnimation) {
