@@ -6,6 +6,7 @@
 
 #include "engine/settings/Settings.h"
 #include "engine/text/Localization.h"
+#include "engine/text/Strings.h"
 #include "engine/ui/Text.h"
 #include "kitebridge/KTB.h"
 #include "meta/login/DailyRewardHandler.h"
@@ -17,7 +18,7 @@ namespace {
 std::string CoinsLine(int coins, bool doublerActive) {
     const int level = std::clamp(Settings::GetInt(PlayerPrefsKeys::PlayerLevel), 1, DailyRewardHandler::maxPlayerLevel);
     const int percent = int(DailyRewardHandler::streakBonusPerc.at(level - 1));
-    std::string line = fmt::format("+{}", coins);
+    std::string line = "+" + engine::FormatNumber(coins);
     if (percent != 0) line += fmt::format(" (+{}%)", percent);
     if (doublerActive) line += " (x2)";
     return line;
