@@ -114,8 +114,8 @@ void GameUI::ShowTutorialStep(Object& arrow, const std::string& text) {
 }
 
 void GameUI::HideTutorial() {
-    for (Object& arrow : {tutorialArrowMedal, tutorialArrowDailyReward, tutorialArrowStack, tutorialArrowPowerups,
-                          tutorialArrowRewind}) {
+    for (Object& arrow : {tutorialArrowMedal, tutorialArrowDailyReward, tutorialArrowStack, tutorialArrowMoreCards,
+                          tutorialArrowPowerups, tutorialArrowRewind}) {
         arrow.SetActive(false);
         SetUIElementAlpha(arrow, 0);
     }
@@ -325,8 +325,7 @@ void GameUI::DailyRewardTutorialDone() {
 
 void GameUI::ShowTutorialExtraCards() {
     LogStep(Step::ExtraCards);
-    tutorialArrowStack->SetAnchoredPosition(tutorialArrowStackStartPos);
-    ShowTutorialStep(tutorialArrowStack, tutorialTexts.at(kExtraCards));
+    ShowTutorialStep(tutorialArrowMoreCards, tutorialTexts.at(kExtraCards));
 }
 
 void GameUI::OfferSprintNearBronze() {
