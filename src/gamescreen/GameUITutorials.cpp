@@ -198,21 +198,22 @@ void GameUI::PrepareUIForPowerup() {
     dailyRewardButton->SetInteractable(false);
 }
 
+// The horseshoe button waits dimmed like the others; hidden, it would leave its value tokens on their own.
 void GameUI::PrepareUIForRewind() {
     LockUIForTutorial();
-    powerupButton->SetActive(false);
+    powerupButton->Get<Button>().SetInteractable(false);
     dailyRewardButton->SetInteractable(false);
 }
 
 void GameUI::PrepareUIForDailyReward() {
     LockUIForTutorial();
-    powerupButton->SetActive(false);
+    powerupButton->Get<Button>().SetInteractable(false);
     rewindButton->SetInteractable(false);
 }
 
 void GameUI::SetUIBackToNormal() {
     ResumeBoardInput();
-    powerupButton->SetActive(true);
+    powerupButton->Get<Button>().SetInteractable(true);
     dailyRewardButton->SetInteractable(true);
     sprintButton->SetButtonInteractable(true);
     wildcardButton->SetButtonInteractable(true);
