@@ -211,12 +211,12 @@ TEST_F(LevelPopups, TheBackKeyClosesTheQuitWarningButNotOnceQuitWasPressed) {
     Deal({.board = "7h 2c 2d 2h", .waste = "6s"});
     QuitWarningPopup& warning = GameUI::InScene().quitWarningPopup;
     int quits = 0;
-    warning.Show([&] { ++quits; }, false);
+    warning.Show([&] { ++quits; }, {}, false);
     Back();
     Wait(0.1f);
     EXPECT_FALSE(warning.activeSelf());
 
-    warning.Show([&] { ++quits; }, true);
+    warning.Show([&] { ++quits; }, {}, true);
     Press("homeButtonNoAd");
     Press("homeButtonNoAd");
     Back();
