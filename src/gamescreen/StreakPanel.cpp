@@ -46,3 +46,9 @@ void StreakPanel::Show(int streakCount, int coins, bool doublerActive) {
     QLTween::MoveTo(object(), {inPos, 0.5f, 0, QLTween::EaseType_easeOutBack, true});
     QLTween::MoveTo(object(), {outPos, 0.5f, 3, QLTween::EaseType_easeInBack, true});
 }
+
+void StreakPanel::Hide() {
+    for (Object* part : {&object(), &*sunburst}) QLTween::Stop(*part, false);
+    QLTween::ScaleOut(sunburst, 0.25f, 0, QLTween::EaseType_linear);
+    QLTween::MoveTo(object(), {outPos, 0.25f, 0, QLTween::EaseType_easeInBack, true});
+}

@@ -207,6 +207,17 @@ TEST_F(LevelPopups, AWonChallengeLeadsHomeWhereItsTrophiesFlyToTheCounter) {
     EXPECT_EQ(trophies.text(), "3");
 }
 
+TEST_F(LevelPopups, AChallengeWonInAStreakSendsTheStreakBannerAway) {
+    PrepareRacer();
+    UserData::ModuleFinished(27, 3);
+    Deal({.board = "3h 4h 5d 6d 7s 8s Kc", .waste = "2h", .level = 27});
+    Tap("3h 4h 5d 6d 7s 8s");
+    Draw();
+    WaitFor("buttonContinue");
+    EXPECT_TRUE(Shows("Level 27 Challenge"));
+    EXPECT_FALSE(Shows("6 cards in a row!"));
+}
+
 TEST_F(LevelPopups, TheBackKeyClosesTheQuitWarningButNotOnceQuitWasPressed) {
     Deal({.board = "7h 2c 2d 2h", .waste = "6s"});
     QuitWarningPopup& warning = GameUI::InScene().quitWarningPopup;
