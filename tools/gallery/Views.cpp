@@ -163,7 +163,7 @@ const View kViews[]{
     {"race_tutorial_wrong_card", [](Tour& t) { RaceWithTutorial(t, 2, Keys::TutorialWrongCardDone); GameUI::InScene().ShowTutorialWrongCard(); }},
     {"race_tutorial_stock", [](Tour& t) { RaceAt(t, 1).ShowTutorialStack(); }},
     {"race_tutorial_medals", [](Tour& t) { RaceAt(t, 1).ShowTutorialMedals(); }},
-    {"race_tutorial_horseshoes", [](Tour& t) { RaceAt(t, 2).ShowTutorialPowerups(); }},
+    {"race_tutorial_horseshoes", [](Tour& t) { auto& ui = RaceAt(t, 2); t.LeaveNothingToPlay(); ui.ShowTutorialPowerups(); }},
     {"race_tutorial_horseshoe_choice", [](Tour& t) { auto& ui = RaceAt(t, 2); t.LeaveNothingToPlay(); ui.ShowTutorialPowerups(); t.Wait(3); t.Press("powerupButton"); }},
     {"race_tutorial_rewind", [](Tour& t) { auto& ui = RaceAt(t, 2); t.PlayRun(1); ui.ShowTutorialRewind(); }},
     {"race_tutorial_login_reward", [](Tour& t) { RaceAt(t, 3).ShowTutorialDailyReward(); }},
