@@ -1,13 +1,14 @@
 #include "gamescreen/FlyingRewards.h"
 
 #include "engine/base/Random.h"
+#include "engine/text/Strings.h"
 #include "engine/ui/Animator.h"
 #include "engine/ui/Text.h"
 #include "toolkit/QLTween.h"
 #include "toolkit/sound/SoundManager.h"
 
 void AddCoinsLabel::Start() {
-    textLabel->SetText("+" + std::to_string(coinsAmount));
+    textLabel->SetText("+" + engine::FormatNumber(coinsAmount));
     QLTween::MoveTo(object(), {object().position() + Vec3{0, 0.5f, 0}, 2, 0, QLTween::EaseType_easeOutQuad, false});
     QLTween::FadeOut(object(), 0.5f, 1.5f, QLTween::EaseType_linear, 0);
     object().Destroy(2);

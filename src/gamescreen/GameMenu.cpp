@@ -42,6 +42,10 @@ void GameMenu::LateUpdate() {
 
 void GameMenu::CloseButtonPressed() {
     PlayButtonSound();
+    Resume();
+}
+
+void GameMenu::Resume() {
     gameUI->PopupClosed();
     Hide();
 }
@@ -72,7 +76,8 @@ void GameMenu::RestartCurrentRace() {
 void GameMenu::MainMenuButtonPressed() {
     if (buttonPressed) return;
     PlayButtonSound();
-    quitWarningPopup->Show(Bind(this, &GameMenu::QuitRound), GameCore::challengeWasCompletedThisRound);
+    quitWarningPopup->Show(Bind(this, &GameMenu::QuitRound), Bind(this, &GameMenu::Resume),
+                           GameCore::challengeWasCompletedThisRound);
 }
 
 void GameMenu::QuitRound() {

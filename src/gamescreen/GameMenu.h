@@ -21,6 +21,7 @@ public:
     void Show();
     void Hide();
     void CloseButtonPressed();
+    void Resume();  // closes the menu, without a sound
     void OptionsButtonPressed();
     void RestartButtonPressed();
     void RestartCurrentRace();

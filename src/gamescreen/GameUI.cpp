@@ -18,6 +18,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "gamescreen/GameMenu.h"
+#include "gamescreen/StreakPanel.h"
 #include "gamescreen/popups/GameLostPopup.h"
 #include "gamescreen/popups/GameOverPopup.h"
 #include "gamescreen/popups/QuitWarningPopup.h"
@@ -85,7 +86,6 @@ void GameUI::Start() {
     RemoveRemainingExtraCards();
     horseMedalImage2->SetActive(false);
     tutorialFader->SetActive(false);
-    tutorialArrowStackStartPos = tutorialArrowStack->anchoredPosition();
     tutorialArrowSprintStartPos = sprintButton->object().anchoredPosition();
     endLevelButton1->SetActive(false);
     endLevelButton2->SetActive(false);
@@ -227,6 +227,7 @@ void GameUI::ShowRefillPopup(bool showFaderAnimation) {
 void GameUI::ShowChallengePopup(bool challengeJustFinished, bool showFaderAnimation) {
     gameCore->DisableInputs();
     touchBlocker->SetActive(false);
+    streakPanel->Hide();
     challengePopup->Show(GameCore::levelID, showFaderAnimation, challengeJustFinished);
 }
 

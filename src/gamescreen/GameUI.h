@@ -57,6 +57,7 @@ public:
     // --- Tutorials. Both banners rest at their parent's centre.
     Ref<Object> tutorialArrowMedal, tutorialArrowRewind, tutorialArrowPowerups, tutorialArrowStack;
     Ref<Object> tutorialArrowCard1, tutorialArrowCard2, tutorialArrowDailyReward, tutorialArrowSprint;
+    Ref<Object> tutorialArrowMoreCards;
     Ref<Object> tutorialInfoBanner, tutorialInfoBannerLarge, tutorialFader;
     Ref<RichText> tutorialInfoText, tutorialInfoTextLarge;
 
@@ -238,7 +239,7 @@ private:
     int extraCardsPurchaseAmount = 0;   // those paid with coins
 
     std::array<std::string, 12> tutorialTexts;
-    Vec2 tutorialArrowStackStartPos, tutorialArrowSprintStartPos;
+    Vec2 tutorialArrowSprintStartPos;
     bool waitingForTutorialPowerup = false;
     bool userGetsFreeRewind = false;
     DateTime tutorialMessageShown;

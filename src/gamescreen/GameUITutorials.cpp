@@ -114,8 +114,8 @@ void GameUI::ShowTutorialStep(Object& arrow, const std::string& text) {
 }
 
 void GameUI::HideTutorial() {
-    for (Object& arrow : {tutorialArrowMedal, tutorialArrowDailyReward, tutorialArrowStack, tutorialArrowPowerups,
-                          tutorialArrowRewind}) {
+    for (Object& arrow : {tutorialArrowMedal, tutorialArrowDailyReward, tutorialArrowStack, tutorialArrowMoreCards,
+                          tutorialArrowPowerups, tutorialArrowRewind}) {
         arrow.SetActive(false);
         SetUIElementAlpha(arrow, 0);
     }
@@ -198,21 +198,22 @@ void GameUI::PrepareUIForPowerup() {
     dailyRewardButton->SetInteractable(false);
 }
 
+// The horseshoe button waits dimmed like the others; hidden, it would leave its value tokens on their own.
 void GameUI::PrepareUIForRewind() {
     LockUIForTutorial();
-    powerupButton->SetActive(false);
+    powerupButton->Get<Button>().SetInteractable(false);
     dailyRewardButton->SetInteractable(false);
 }
 
 void GameUI::PrepareUIForDailyReward() {
     LockUIForTutorial();
-    powerupButton->SetActive(false);
+    powerupButton->Get<Button>().SetInteractable(false);
     rewindButton->SetInteractable(false);
 }
 
 void GameUI::SetUIBackToNormal() {
     ResumeBoardInput();
-    powerupButton->SetActive(true);
+    powerupButton->Get<Button>().SetInteractable(true);
     dailyRewardButton->SetInteractable(true);
     sprintButton->SetButtonInteractable(true);
     wildcardButton->SetButtonInteractable(true);
@@ -325,8 +326,7 @@ void GameUI::DailyRewardTutorialDone() {
 
 void GameUI::ShowTutorialExtraCards() {
     LogStep(Step::ExtraCards);
-    tutorialArrowStack->SetAnchoredPosition(tutorialArrowStackStartPos);
-    ShowTutorialStep(tutorialArrowStack, tutorialTexts.at(kExtraCards));
+    ShowTutorialStep(tutorialArrowMoreCards, tutorialTexts.at(kExtraCards));
 }
 
 void GameUI::OfferSprintNearBronze() {

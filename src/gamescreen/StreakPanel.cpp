@@ -6,6 +6,7 @@
 
 #include "engine/settings/Settings.h"
 #include "engine/text/Localization.h"
+#include "engine/text/Strings.h"
 #include "engine/ui/Text.h"
 #include "kitebridge/KTB.h"
 #include "meta/login/DailyRewardHandler.h"
@@ -17,7 +18,7 @@ namespace {
 std::string CoinsLine(int coins, bool doublerActive) {
     const int level = std::clamp(Settings::GetInt(PlayerPrefsKeys::PlayerLevel), 1, DailyRewardHandler::maxPlayerLevel);
     const int percent = int(DailyRewardHandler::streakBonusPerc.at(level - 1));
-    std::string line = fmt::format("+{}", coins);
+    std::string line = "+" + engine::FormatNumber(coins);
     if (percent != 0) line += fmt::format(" (+{}%)", percent);
     if (doublerActive) line += " (x2)";
     return line;
@@ -44,4 +45,10 @@ void StreakPanel::Show(int streakCount, int coins, bool doublerActive) {
     QLTween::ScaleOut(sunburst, 0.25f, 3.25f, QLTween::EaseType_linear);
     QLTween::MoveTo(object(), {inPos, 0.5f, 0, QLTween::EaseType_easeOutBack, true});
     QLTween::MoveTo(object(), {outPos, 0.5f, 3, QLTween::EaseType_easeInBack, true});
+}
+
+void StreakPanel::Hide() {
+    for (Object* part : {&object(), &*sunburst}) QLTween::Stop(*part, false);
+    QLTween::ScaleOut(sunburst, 0.25f, 0, QLTween::EaseType_linear);
+    QLTween::MoveTo(object(), {outPos, 0.25f, 0, QLTween::EaseType_easeInBack, true});
 }

@@ -11,6 +11,8 @@ public:
 
     // The coins are the total paid, bonus and doubling included.
     void Show(int streakCount, int coins, bool doublerActive);
+    // Makes way at once, for a popup whose ribbon it would crowd.
+    void Hide();
 
     void Start() override;
 

@@ -36,6 +36,7 @@ TEST_F(SpecialCards, CollectiblesPayOnceAndComeBackAsOrdinaryCards) {
     EXPECT_EQ(WasteTop(), "coin8");
     EXPECT_EQ(core().streakNum, 4);
     EXPECT_EQ(UserData::coins, coins + 1000);
+    EXPECT_TRUE(Shows("+1,000"));
     EXPECT_EQ(UserData::wildCards, golden + 1);
     EXPECT_EQ(UserData::sprints, sprints + 1);
 

@@ -32,6 +32,16 @@ TEST_F(GameMenuTest, EachBackPressOpensOrClosesOneThing) {
     EXPECT_EQ(WasteTop(), "6h");
 }
 
+TEST_F(GameMenuTest, KeepRacingOnTheQuitWarningGoesBackToTheRace) {
+    Press("menuButton");
+    Press("quitButton");
+    Press("stayButton");
+    Wait(1);
+    EXPECT_FALSE(MenuIsOpen());
+    Tap("6h");
+    EXPECT_EQ(WasteTop(), "6h");
+}
+
 TEST_F(GameMenuTest, RestartTakesTheFeeOrOpensTheShop) {
     UserData::RemoveCoins(UserData::coins - 499);
     Press("menuButton");

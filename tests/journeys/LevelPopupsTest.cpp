@@ -13,6 +13,7 @@
 #include "profile/PlayerPrefsKeys.h"
 #include "profile/UserData.h"
 #include "support/RaceTest.h"
+#include "toolkit/sound/SoundManager.h"
 
 namespace {
 
@@ -87,6 +88,11 @@ TEST_F(LevelPopups, StarsArriveInTurnAndOnlyNewOnesPay) {
     Finish(5, 2);
     Wait(6);
     EXPECT_EQ(UserData::coins, 10400);
+}
+
+TEST_F(LevelPopups, TheMedalIsHeardOnce) {
+    Finish(5, 2);
+    EXPECT_EQ(TimesPlaying(SoundManager::snd_gameover_medal), 1);
 }
 
 TEST_F(LevelPopups, CoinsForStarsAndPurseSurviveAKillInMidAnimation) {
@@ -201,16 +207,27 @@ TEST_F(LevelPopups, AWonChallengeLeadsHomeWhereItsTrophiesFlyToTheCounter) {
     EXPECT_EQ(trophies.text(), "3");
 }
 
+TEST_F(LevelPopups, AChallengeWonInAStreakSendsTheStreakBannerAway) {
+    PrepareRacer();
+    UserData::ModuleFinished(27, 3);
+    Deal({.board = "3h 4h 5d 6d 7s 8s Kc", .waste = "2h", .level = 27});
+    Tap("3h 4h 5d 6d 7s 8s");
+    Draw();
+    WaitFor("buttonContinue");
+    EXPECT_TRUE(Shows("Level 27 Challenge"));
+    EXPECT_FALSE(Shows("6 cards in a row!"));
+}
+
 TEST_F(LevelPopups, TheBackKeyClosesTheQuitWarningButNotOnceQuitWasPressed) {
     Deal({.board = "7h 2c 2d 2h", .waste = "6s"});
     QuitWarningPopup& warning = GameUI::InScene().quitWarningPopup;
     int quits = 0;
-    warning.Show([&] { ++quits; }, false);
+    warning.Show([&] { ++quits; }, {}, false);
     Back();
     Wait(0.1f);
     EXPECT_FALSE(warning.activeSelf());
 
-    warning.Show([&] { ++quits; }, true);
+    warning.Show([&] { ++quits; }, {}, true);
     Press("homeButtonNoAd");
     Press("homeButtonNoAd");
     Back();

@@ -139,7 +139,7 @@ TEST_F(MainRoad, QuittingAsksFirstAndLeadsBackToTheMap) {
     const int before = UserData::coins;
     ChooseLevel(7);
     StartRace();
-    for (const char* control : {"menuButton", "quitButton", "stayButton", "resumeButton"}) Press(control);
+    for (const char* control : {"menuButton", "quitButton", "stayButton"}) Press(control);
     const std::string stock = Stock();
     Wait(1);
     Draw();

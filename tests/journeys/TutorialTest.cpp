@@ -115,6 +115,8 @@ protected:
         const int coins = UserData::coins;
         Draw();
         EXPECT_FALSE(core().InputsEnabled());
+        EXPECT_TRUE(ui().powerupButton->activeInHierarchy()) << "locked, but in sight with its tokens";
+        EXPECT_FALSE(CanPress("powerupButton"));
         Press("rewindButton");
         EXPECT_EQ(Stock(), stock);
         EXPECT_EQ(UserData::coins, coins);

@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include "engine/Engine.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/text/Strings.h"
 #include "engine/time/Time.h"
 #include "platform/desktop/Desktop.h"
@@ -71,6 +72,15 @@ void EngineTest::Wait(float seconds) {
 
 bool EngineTest::Logged(std::string_view part) const {
     return TimesLogged(part) > 0;
+}
+
+int EngineTest::TimesPlaying(std::string_view sound) {
+    int count = 0;
+    Scene::root().Visit([&](Object& object) {
+        const auto* source = object.Find<AudioSource>();
+        if (source && object.name() == sound) count += source->isPlaying();
+    });
+    return count;
 }
 
 int EngineTest::TimesLogged(std::string_view part) const {

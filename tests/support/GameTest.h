@@ -18,6 +18,8 @@ protected:
     void Wait(float seconds);
 
     bool Logged(std::string_view part) const;
+    // How many sources of this sound, copies included, play now or wait to.
+    static int TimesPlaying(std::string_view sound);
     int TimesLogged(std::string_view part) const;
     // Errors that contain this are welcome, and there must be one.
     void ExpectError(std::string part);

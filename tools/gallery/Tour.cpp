@@ -1,6 +1,8 @@
 #include "gallery/Tour.h"
 
 #include <algorithm>
+#include <ranges>
+#include <stdexcept>
 
 #include "cardtable/Card.h"
 #include "cardtable/CardRanks.h"
@@ -119,6 +121,20 @@ void Tour::LeaveNoMove() {
     for (Card& card : race.board) card.Init(kEight, card.suit, true, 0);
     for (Card& card : race.stock) card.Init(kKing, card.suit, false, 0);
     race.wastePile.back()->Init(kKing, race.wastePile.back()->suit, false, 0);
+}
+
+void Tour::LeaveNothingToPlay() {
+    GameCore& race = *drive::RunningRace();
+    const auto fitsNothing = [&](int rank) {
+        return std::ranges::none_of(race.board, [&](const Card& card) {
+            return card.isOnTop && card.isFaceUp && ranks::Fit(card.value, rank);
+        });
+    };
+    const auto ranks = std::views::iota(ranks::kTwo, ranks::kAce + 1);
+    const auto rank = std::ranges::find_if(ranks, fitsNothing);
+    if (rank == ranks.end()) throw std::runtime_error("Every rank fits a card on this board");
+    Card& top = *race.wastePile.back();
+    top.Init(*rank, top.suit, false, 0);
 }
 
 void Tour::UseUpTheStock() {

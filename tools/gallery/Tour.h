@@ -37,6 +37,8 @@ public:
     void PlayRun(int cards);
     // Eights on the board, and kings on both piles.
     void LeaveNoMove();
+    // Turns the pile's top card to a rank that no uncovered card fits, as when the player has to draw.
+    void LeaveNothingToPlay();
     void UseUpTheStock();
     // Both return when the race's last popup opens.
     void Win();

@@ -89,6 +89,7 @@ void PowerUpIconBig::ShowBuyMenu() {
     SetInteractable(false);
     object().SetAsLastSibling();
     buyMenu->SetActive(true);
+    powerupPanel->heading->SetActive(false);
     ShowLook(true);
 
     const bool offersVideo = CanWatchVideo();
@@ -102,6 +103,7 @@ void PowerUpIconBig::HideBuyMenu() {
     SetInteractable(true);
     buyMenu->SetActive(false);
     adMenu->SetActive(false);
+    powerupPanel->heading->SetActive(true);
     ShowLook(UserData::GetNumberOfHorseShoes(PowerupID) > 0);
 }
 

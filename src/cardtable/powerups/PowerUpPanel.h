@@ -18,6 +18,7 @@ public:
     Ref<OnButtonDown> closeTabArea;
     std::array<Ref<PowerUpIconBig>, 8> powerupIcons;  // by rising value
     Ref<Object> refillHolder, backgroundImage;
+    Ref<Object> heading;  // the title and the hint, which a slot's buy menu would half cover
     Ref<Text> refillPriceText;
     int powerupSelectedForTutorial = -1;
 

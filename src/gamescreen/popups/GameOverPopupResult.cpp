@@ -72,8 +72,9 @@ void GameOverPopup::ShowUnlockAnimation(int levelID, bool unlockPurse, int prevS
     UserData::SavePlayerProgress();
 }
 
+// The result has no challenge card, so only the first holder's medal is on screen; the other would sound a second time.
 void GameOverPopup::RevealMedal(int stars) {
-    for (ResultMedal& medal : {medal1, medal2}) medal.Show(stars, true, kMedalTime);
+    medal1->Show(stars, true, kMedalTime);
     medalBackground->SetActive(true);
     QLTween::FadeOut(medalBackground, 0.2f, kMedalTime + 0.2f, QLTween::EaseType_linear, 0);
     PopupMotion::ScaleIn(Headline(stars), 0.5f, kMedalTime);

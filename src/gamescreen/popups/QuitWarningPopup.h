@@ -13,14 +13,16 @@ public:
     Ref<Object> fader;
     Ref<Fader> gameFader;
 
-    void Show(Action quitRound, bool challengeJustCompleted);
+    // Closing goes back to the menu beneath; staying goes on with the race.
+    void Show(Action quitRound, Action keepRacing, bool challengeJustCompleted);
     void Hide();
     void QuitButtonPressed();
+    void StayButtonPressed();
     void CloseButtonPressed();
 
     void LateUpdate() override;
 
 private:
-    Action quitRound;
+    Action quitRound, keepRacing;
     bool quitButtonPressed = false;
 };

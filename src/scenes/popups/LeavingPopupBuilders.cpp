@@ -58,7 +58,7 @@ QuitWarningPopup& AddQuitWarningPopup(Object& canvas) {
     popup.quitButtonNoAd = quit.object();
     popup.homeButtonNoAd = home.object();
     GlyphButton(frame.content, "stayButton", "quit_button_stay", "icons/play", Tone::Green, At(205, -168, 460, 116))
-        .onClick.Add(&popup, &QuitWarningPopup::CloseButtonPressed);
+        .onClick.Add(&popup, &QuitWarningPopup::StayButtonPressed);
     return popup;
 }
 

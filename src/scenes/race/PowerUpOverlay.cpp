@@ -22,13 +22,15 @@ constexpr std::array kSlotHandlers{
     &PowerUpPanel::SelectPowerup8ButtonPressed, &PowerUpPanel::SelectPowerup9ButtonPressed};
 
 // The shade lies under the cards, because the player chooses by looking at them.
-Object& AddShelf(Object& canvas) {
+Object& AddShelf(PowerUpPanel& panel, Object& canvas) {
     Object& background = Group(canvas, "backgroundImage");
     Panel(Layer(background, "shade", order::kTable + 1), "dim", "ui/dim", Fill());
     Panel(background, "shelf", "ui/tray", At(anchor::kBottom, 0, kShelfHeight / 2 - 2, 1440, kShelfHeight + 4));
-    Label(background, "headline", Translate("powerups_text_headline"), Headline(38, kGold, Align::Left),
+    Object& heading = Group(background, "heading", Fill());
+    panel.heading = heading;
+    Label(heading, "headline", Translate("powerups_text_headline"), Headline(38, kGold, Align::Left),
           At(anchor::kBottom, -440, kHeadingY, 380, 54));
-    Label(background, "hint", Translate("powerups_text_hint"), Body(30, kCream, Align::Left),
+    Label(heading, "hint", Translate("powerups_text_hint"), Body(30, kCream, Align::Left),
           At(anchor::kBottom, 60, kHeadingY - 2, 620, 40));
     // In the refill offer's place, for when there is none.
     Picture(background, "glow", "ui/glow", At(anchor::kBottom, kRefillX, kSlotY, 200, 200)).color =
@@ -101,7 +103,7 @@ void AddPowerUpOverlay(GameUI& ui, Object& root) {
     canvas.SetActive(false);
     auto& panel = canvas.Add<PowerUpPanel>();
     ui.powerUpPanel = panel;
-    panel.backgroundImage = AddShelf(canvas);
+    panel.backgroundImage = AddShelf(panel, canvas);
 
     Object& slots = Group(canvas, "slots");
     panel.backgroundArea = Group(slots, "backgroundArea").Add<OnButtonDown>();

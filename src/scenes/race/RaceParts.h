@@ -22,6 +22,7 @@ constexpr float kBarY = -60, kHorseButtonX = -180;
 
 constexpr Vec2 kCardSize{122, 189};
 constexpr Vec2 kArrowSize{76, 96};
+constexpr Vec2 kMoreCardsSize{156, 204};  // the button in the empty stock's place
 
 // How far the right wing stands from its narrow place in the window as it is now.
 float TraySpread();

@@ -128,7 +128,8 @@ void AddStockCounters(GameUI& ui) {
 
 // Stands in the stock's place once that is empty.
 void AddMoreCardsButton(GameUI& ui) {
-    ui.addCardsButton = PressArea(ui.object(), "addCardsButton", At(anchor::kBottom, kStockX + 6, kPileY, 156, 204));
+    ui.addCardsButton = PressArea(ui.object(), "addCardsButton",
+                                  At(anchor::kBottom, kStockX + 6, kPileY, kMoreCardsSize.x, kMoreCardsSize.y));
     ui.addCardsButton->onClick.Add(&ui, &GameUI::MoreCardsButtonPressed);
     Object& button = ui.addCardsButton->object();
     ui.moreCardsCoinButton = Panel(button, "moreCardsCoinButton", "ui/button_gold", Fill()).object();

@@ -7,6 +7,7 @@ namespace {
 using namespace theme;
 
 constexpr float kArrowY = kControlY + 119;
+constexpr float kMoreCardsTop = kPileY + kMoreCardsSize.y / 2;
 constexpr float kPointingUp = 180;
 // Just over the tray's arrows. There a banner hides at most the lower half of the lowest cards, and never a rank.
 constexpr float kBannerBottom = 294;
@@ -29,6 +30,10 @@ void AddTutorials(GameUI& ui, Object& root) {
     ui.tutorialFader = Panel(shade, "tutorialFader", "ui/dim", Fill()).object();
 
     Object& hints = Group(ui.object(), "tutorial");
+    // The button that stands in for the empty stock is taller, and its "+5" must stay in sight. The arrow rests on its
+    // rim, and passes under the banner when it bobs.
+    ui.tutorialArrowMoreCards =
+        Arrow(hints, "tutorialArrowMoreCards", anchor::kBottom, kStockX + 6, kMoreCardsTop + kArrowSize.y / 2 - 12);
     ui.tutorialInfoText = Banner(hints, "tutorialInfoBanner", {1340, 88}, 36);
     ui.tutorialInfoBanner = ui.tutorialInfoText->object().parent();
     ui.tutorialInfoTextLarge = Banner(hints, "tutorialInfoBannerLarge", {1380, 128}, 42);
