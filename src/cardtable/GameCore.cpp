@@ -124,9 +124,9 @@ void GameCore::TrackProgressEvent(const std::string& id) {
 void GameCore::StoreLastPlayed() {
     const int number = LevelNumber();
     const int track = (number - 1) / LevelSelection::levelsPerTrack + 1;
-    const bool again =
-        Settings::GetInt(Keys::LastPlayedTrack) == track && Settings::GetInt(Keys::LastPlayedLevel) == number;
-    Settings::SetInt(Keys::LastPlayedRaceRetries, again ? Settings::GetInt(Keys::LastPlayedRaceRetries) + 1 : 0);
+    if (Settings::GetInt(Keys::LastPlayedTrack) != track || Settings::GetInt(Keys::LastPlayedLevel) != number) {
+        Settings::SetInt(Keys::LastPlayedRaceRetries, 0);
+    }
     Settings::SetInt(Keys::LastPlayedTrack, track);
     Settings::SetInt(Keys::LastPlayedLevel, number);
     Settings::SetInt(Keys::LastPlayedTrackBonus, isBonusRound ? 1 : 0);

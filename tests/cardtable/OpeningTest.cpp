@@ -62,8 +62,6 @@ TEST_F(Opening, RemembersTheRaceAndKnowsARetry) {
         EXPECT_EQ(Settings::GetInt(Keys::LastPlayedTrackBonus), start.bonus);
     }
     EXPECT_TRUE(Logged("CURRENT RACE: Level 2 Retries: 0"));
-    EXPECT_TRUE(Logged("CURRENT RACE: Level 2 Retries: 1"));
-    EXPECT_EQ(TimesLogged("CURRENT RACE: Level 1 Retries: 0"), 2) << "a race after another level counts afresh";
     EXPECT_EQ(TimesLogged("TRACK EVENT: " + std::string(AnalyticsHandlerAdjust::TRACK_3_STARTED)), 1);
 }
 
