@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include "engine/ui/Image.h"
+#include "meta/options/OnOffButton.h"
 #include "meta/options/OptionsPopup.h"
 #include "meta/options/RateUsPopup.h"
 #include "platform/Config.h"
@@ -49,6 +51,23 @@ TEST_F(OptionsTest, SoundAndMusicSwitchApart) {
     Back();
     EXPECT_FALSE(CanPress("soundButton"));
     Press("resumeButton");
+}
+
+// Both the switch and the symbol beside it show whether a setting is on; the symbols are told apart by their pictures.
+TEST_F(OptionsTest, EverySymbolShowsItsSwitchsState) {
+    OpenOptions();
+    auto& popup = *Scene::FindComponent<OptionsPopup>();
+    for (OnOffButton* option :
+         {&*popup.soundButton, &*popup.musicButton, &*popup.notificationsButton, &*popup.backupButton}) {
+        const std::string name = option->object().name();
+        const std::string on = option->icon->sprite.name();
+        Press(name);
+        Wait(3);
+        EXPECT_EQ(option->icon->sprite.name(), on + "_off") << name;
+        Press(name);
+        Wait(3);
+        EXPECT_EQ(option->icon->sprite.name(), on) << name;
+    }
 }
 
 TEST_F(OptionsTest, NotificationsAreCancelledAndPlannedAgain) {

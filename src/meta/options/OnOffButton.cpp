@@ -6,6 +6,7 @@
 
 void OnOffButton::Set(bool on) {
     object().Get<Image>().sprite = on ? OnSprite : OffSprite;
+    if (icon) icon->sprite = on ? OnIcon : OffIcon;
     const std::string label = LabelFor(on ? OnText : OffText);
     if (buttonText) {
         buttonText->SetText(label);

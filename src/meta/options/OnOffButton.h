@@ -8,6 +8,8 @@
 class OnOffButton : public engine::Component {
 public:
     Sprite OnSprite, OffSprite;
+    Ref<Image> icon;  // optional: the symbol of what it switches, which shows the state as well
+    Sprite OnIcon, OffIcon;
     std::string OnText, OffText;  // terms
     Ref<Text> buttonText;
     Ref<RichText> buttonTextTM;     // used when there is no buttonText

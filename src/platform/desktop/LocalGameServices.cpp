@@ -19,6 +19,12 @@ constexpr double kComplete = 100;
 const std::string kSignedIn = "gameServices/signedIn";
 const std::string kBest = "gameServices/best/";
 
+// Rounded, except that a started achievement never reads 0% and an unfinished one never 100%, as its bar shows.
+std::string PercentText(double percent) {
+    const double whole = percent <= 0 ? 0 : std::clamp(std::round(percent), 1.0, kComplete - 1);
+    return std::to_string(int(whole)) + '%';
+}
+
 SystemScreens::List::Row RowFor(const std::string& id, std::string picture, std::string value) {
     return {std::move(picture), Translate(id + "_title"), Translate(id + "_description"), std::move(value)};
 }
@@ -93,7 +99,7 @@ void LocalGameServices::ShowAchievements() {
     for (const Config::Record& record : Config::Records("achievements")) {
         const double percent = Best(record.at("id"));
         const bool achieved = percent >= kComplete;
-        const std::string value = achieved ? Translate("system_achieved") : std::to_string(int(percent)) + '%';
+        const std::string value = achieved ? Translate("system_achieved") : PercentText(percent);
         list.rows.push_back(RowFor(record.at("id"), record.at("picture"), value));
         list.rows.back().achieved = achieved;
         list.rows.back().progress = float(percent / kComplete);

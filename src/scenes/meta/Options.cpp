@@ -25,7 +25,7 @@ OnOffButton& AddSwitch(OptionsPopup& popup, Object& parent, const std::string& n
                        Handler handler) {
     Object& row = Panel(parent, name + "Row", "ui/tile", At(-250, y, 680, 124)).object();
     Object& badge = Picture(row, "badge", "ui/round_green", At(anchor::kLeft, 66, 2, 88, 88)).object();
-    Picture(badge, "icon", icon, At(0, 2, 50, 50));
+    Image& symbol = Picture(badge, "icon", icon, At(0, 2, 50, 50));
     Label(row, "title", Translate("options_text_" + name), Headline(38, kInk, Align::Left),
           At(anchor::kLeft, 270, 20, 290, 52));
 
@@ -35,6 +35,9 @@ OnOffButton& AddSwitch(OptionsPopup& popup, Object& parent, const std::string& n
     auto& look = button.object().Add<OnOffButton>();
     look.OnSprite = Sprite::Named("ui/switch_on");
     look.OffSprite = Sprite::Named("ui/switch_off");
+    look.icon = symbol;
+    look.OnIcon = Sprite::Named(icon);
+    look.OffIcon = Sprite::Named(std::string(icon) + "_off");
     look.OnText = "options_text_on";
     look.OffText = "options_text_off";
     look.buttonText = Label(row, "state", "", Body(28, kInk, Align::Right), At(anchor::kRight, -232, 3, 66, 40));
