@@ -130,11 +130,11 @@ void Tour::LeaveNothingToPlay() {
             return card.isOnTop && card.isFaceUp && ranks::Fit(card.value, rank);
         });
     };
-    const auto ranks = std::views::iota(ranks::kTwo, ranks::kAce + 1);
-    const auto rank = std::ranges::find_if(ranks, fitsNothing);
-    if (rank == ranks.end()) throw std::runtime_error("Every rank fits a card on this board");
+    int rank = ranks::kTwo;
+    while (rank <= ranks::kAce && !fitsNothing(rank)) ++rank;
+    if (rank > ranks::kAce) throw std::runtime_error("Every rank fits a card on this board");
     Card& top = *race.wastePile.back();
-    top.Init(*rank, top.suit, false, 0);
+    top.Init(rank, top.suit, false, 0);
 }
 
 void Tour::UseUpTheStock() {
