@@ -1,12 +1,11 @@
 #include "challenges/UITrophy.h"
 
-#include "engine/text/Strings.h"
-#include "engine/ui/Text.h"
+#include "challenges/TrophyCounter.h"
 #include "toolkit/QLTween.h"
 #include "toolkit/sound/SoundManager.h"
 
 void UITrophy::OnCreate() {
-    counterText = Scene::Get("TrophyAmountText").Get<Text>();
+    counter = Scene::Get("TrophyAmountText").Get<TrophyCounter>();
     Move(0);
 }
 
@@ -22,6 +21,6 @@ void UITrophy::Move(float delay) {
 }
 
 void UITrophy::Arrive() {
-    counterText->SetText(std::to_string(engine::ParseInt(counterText->text()).value_or(0) + 1));
+    counter->AddOne();
     SoundManager::instance->PlaySound(SoundManager::snd_trophy_collect);
 }

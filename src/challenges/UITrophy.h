@@ -4,6 +4,8 @@
 
 #include "engine/Names.h"
 
+class TrophyCounter;
+
 // One won trophy on its way from a level dot to the map's counter, which it raises by one. It sets off when it is
 // created, and destroys itself.
 class UITrophy : public engine::Component {
@@ -17,5 +19,5 @@ public:
 private:
     void Arrive();
 
-    Ref<Text> counterText;
+    Ref<TrophyCounter> counter;
 };

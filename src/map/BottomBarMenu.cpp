@@ -1,9 +1,9 @@
 #include "map/BottomBarMenu.h"
 
 #include "challenges/ChallengeHandler.h"
+#include "challenges/TrophyCounter.h"
 #include "engine/ui/Control.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/Text.h"
 #include "map/LevelSelection.h"
 #include "profile/PlayerPrefsKeys.h"
 #include "toolkit/HapticFeedbackController.h"
@@ -25,7 +25,7 @@ void BottomBarMenu::OnCreate() {
     const ChallengeHandler& challenges = ChallengeHandler::EnsureInstance();
     // The trophies of a challenge that was just won count themselves in as they land.
     const int onTheirWay = challenges.GetRewardAmount(LevelSelection::showChallengeCompletedAnimation);
-    trophyText->SetText(std::to_string(challenges.GetTrophyQuantity() - onTheirWay));
+    trophyCounter->SetCount(challenges.GetTrophyQuantity() - onTheirWay);
 }
 
 void BottomBarMenu::Start() {

@@ -3,6 +3,7 @@
 #include "engine/Names.h"
 
 class LevelSelection;
+class TrophyCounter;
 enum class HapticKind;
 
 // The tabs that lead to the main map and to the bonus map, and the trophy count. Lives with the map.
@@ -10,7 +11,7 @@ class BottomBarMenu : public engine::Component {
 public:
     Ref<Button> buttonMain, buttonBonus;
     Ref<Image> buttonMainActiveGfx, buttonBonusActiveGfx;
-    Ref<Text> trophyText;
+    Ref<TrophyCounter> trophyCounter;
     Ref<Object> notificationBubble;  // says that a bonus level has opened
     Ref<LevelSelection> levelSelection;
 

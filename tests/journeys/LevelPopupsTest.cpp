@@ -191,21 +191,41 @@ TEST_F(LevelPopups, EverySecondWinMeetsAnAdAndOneThatFailsStillLetsThePlayerGo) 
     EXPECT_FALSE(LeavesThroughAd("nextButton"));
 }
 
-TEST_F(LevelPopups, AWonChallengeLeadsHomeWhereItsTrophiesFlyToTheCounter) {
+struct TrophyCount {
+    std::string_view player;
+    bool hasWonTheOtherChallenges;
+    std::string_view before, after;
+};
+
+class WonChallenge : public LevelPopups, public testing::WithParamInterface<TrophyCount> {};
+
+TEST_P(WonChallenge, LeadsHomeWhereItsTrophiesFlyToTheCounter) {
+    constexpr int kLevel = 24;
     PrepareRacer();
-    UserData::ModuleFinished(24, 3);
-    UserData::UnlockNewModule(25);
-    Deal({.board = "As Kh Ad 5c 5d 5h 9s", .waste = "2s", .level = 24});
+    if (GetParam().hasWonTheOtherChallenges) {
+        for (int level = 1; level <= LevelSelection::levelAmount; ++level) {
+            if (level != kLevel) UserData::ChallengeFinished(level);
+        }
+    }
+    UserData::ModuleFinished(kLevel, 3);
+    UserData::UnlockNewModule(kLevel + 1);
+    Deal({.board = "As Kh Ad 5c 5d 5h 9s", .waste = "2s", .level = kLevel});
     Tap("As Kh Ad");
     WaitFor("buttonHome");
     EXPECT_TRUE(Shows("Level 24 Challenge"));
     Press("buttonHome");
     WaitForScene(kMap);
     const Text& trophies = Scene::Get("TrophyAmountText").Get<Text>();
-    EXPECT_EQ(trophies.text(), "0");
+    EXPECT_EQ(trophies.text(), GetParam().before);
     Wait(10);
-    EXPECT_EQ(trophies.text(), "3");
+    EXPECT_EQ(trophies.text(), GetParam().after);
 }
+
+// The second count is grouped as the coins are, and the landing trophies go on from it.
+INSTANTIATE_TEST_SUITE_P(Players, WonChallenge,
+                         testing::Values(TrophyCount{"First", false, "0", "3"},
+                                         TrophyCount{"Collector", true, "10,737", "10,740"}),
+                         [](const auto& info) { return std::string(info.param.player); });
 
 TEST_F(LevelPopups, AChallengeWonInAStreakSendsTheStreakBannerAway) {
     PrepareRacer();

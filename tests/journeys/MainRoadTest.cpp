@@ -1,6 +1,7 @@
 // From the title screen over the map through a race and back.
 
 #include "challenges/ChallengeHandler.h"
+#include "challenges/TrophyCounter.h"
 #include "engine/text/Strings.h"
 #include "engine/ui/Text.h"
 #include "gamescreen/CoinCounter.h"
@@ -75,7 +76,7 @@ protected:
         }
     }
 
-    int TrophiesShown() { return engine::ParseInt(map().bottomBarMenu->trophyText->text()).value(); }
+    int TrophiesShown() { return engine::ParseInt(map().bottomBarMenu->trophyCounter->amountText->text()).value(); }
     static int Selected() { return Settings::GetInt(Keys::LastSelectedLevelDot); }
 };
 

@@ -1,5 +1,6 @@
 // What stays in place around the scrolling map: counters, banner, side buttons and the bottom bar.
 
+#include "challenges/TrophyCounter.h"
 #include "engine/ui/Animator.h"
 #include "engine/ui/LayoutGroup.h"
 #include "gamescreen/CoinCounter.h"
@@ -155,8 +156,10 @@ BottomBarMenu& AddBottomBar(Object& canvas, LevelSelection& selection) {
     menu.notificationBubble = Group(menu.buttonBonus->object(), "notificationBubble", At(anchor::kTopRight, -14, -6));
     Pulse(Picture(menu.notificationBubble, "notice", "ui/notice").object(), 1.15f);
 
-    menu.trophyText = AddTally(bar, "trophies", "items/trophy", "TrophyAmountText", At(366, -4, 180, 76));
-    Group(menu.trophyText->object().parent()->Child("icon"), "TrophyTargetPosition", At(0, 0));
+    Text& trophies = AddTally(bar, "trophies", "items/trophy", "TrophyAmountText", At(366, -4, 180, 76));
+    menu.trophyCounter = trophies.object().Add<TrophyCounter>();
+    menu.trophyCounter->amountText = trophies;
+    Group(trophies.object().parent()->Child("icon"), "TrophyTargetPosition", At(0, 0));
     return menu;
 }
 
