@@ -112,7 +112,7 @@ void LevelSelection::OnCreate() {
     CollectLevelDots();
     if (IsBonusMap()) SetUpBonusMap();
 
-    starsText->SetText(engine::FormatNumber(TotalStars()));
+    starsText->SetText(std::to_string(TotalStars()));
     UpdateCoins();
     SetUpDailyRewardButton();
     StartOfferWindows();

@@ -32,10 +32,9 @@ constexpr std::array kTensWords{"", "", "Twenty", "Thirty", "Forty", "Fifty", "S
 constexpr std::pair<int, const char*> kMagnitudes[]{{1'000'000, "Million"}, {1000, "Thousand"}, {100, "Hundred"}};
 
 std::string Memo(int tracks, int stars) {
-    const std::string starCount = engine::FormatNumber(stars);
-    if (tracks == 1) return engine::Translate("sponsorship_text_oneCompletedTrack", "$x", starCount);
+    if (tracks == 1) return engine::Translate("sponsorship_text_oneCompletedTrack", "$x", std::to_string(stars));
     return engine::Replace(engine::Translate("sponsorship_text_xCompletedTracks", "$x", std::to_string(tracks)), "$y",
-                           starCount);
+                           std::to_string(stars));
 }
 
 }  // namespace
@@ -76,7 +75,7 @@ void SponsorshipPopup::MakeOutCheck() {
     const int stars = SponsorshipHandler::GetTotalStars(true);
     coinText->SetText(engine::FormatNumber(amount));
     memoText->SetText(Memo(SponsorshipHandler::GetTotalClaimedPurses(), stars));
-    starsText->SetText(engine::FormatNumber(stars) + '/' + engine::FormatNumber(kAllStars));
+    starsText->SetText(fmt::format("{}/{}", stars, kAllStars));
 
     const DateTime today = Clock::Now();
     const bool inChina = Settings::GetString(PlayerPrefsKeys::UserCountryCode) == "CN";

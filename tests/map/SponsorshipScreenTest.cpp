@@ -52,7 +52,7 @@ TEST_F(Sponsorship, TheButtonCountsOnlyAnUnbrokenRunOfWins) {
 TEST_F(Sponsorship, TheCheckIsMadeOutForThePlayersCountry) {
     OpenCheckForTwoTracks();
     for (const char* text :
-         {"532", "Five Hundred and Thirty-Two", "2 completed tracks, 72 stars", "72/1,836", "03/02/2026"})
+         {"532", "Five Hundred and Thirty-Two", "2 completed tracks, 72 stars", "72/1836", "03/02/2026"})
         EXPECT_TRUE(Shows(text)) << text;
 
     Back();
