@@ -34,6 +34,15 @@ protected:
 
     static int Progress() { return Settings::GetInt(Keys::DailyRewardProgress); }
 
+    // Opens the bonus pages for a player who has reached that level and won challenges until so many modules are open.
+    void OpenBonusPages(int levelReached, int openModules) {
+        Launch();
+        OptionsPopup::LoadLevelData(levelReached);
+        const ChallengeHandler& challenges = ChallengeHandler::EnsureInstance();
+        for (int id = 1; challenges.GetMaxUnlockedModuleID(-1) < openModules; ++id) UserData::ChallengeFinished(id);
+        Open("BonusPages");
+    }
+
     // Where on the window each control that a tap can reach now lies, by its path.
     static std::map<std::string, engine::Rect> ReachableBounds() {
         std::map<std::string, engine::Rect> bounds;
@@ -98,11 +107,7 @@ TEST_F(OlderScreens, AChallengeReadOnTheGridStartsItsRace) {
 }
 
 TEST_F(OlderScreens, TheBonusPagesOpenOnTheHighestModuleAndOfferTheWayBack) {
-    Launch();
-    OptionsPopup::LoadLevelData(180);
-    const ChallengeHandler& challenges = ChallengeHandler::EnsureInstance();
-    for (int id = 1; challenges.GetMaxUnlockedModuleID(-1) < 8; ++id) UserData::ChallengeFinished(id);
-    Open("BonusPages");
+    OpenBonusPages(180, 8);
     WaitFor("Module8");
     EXPECT_FALSE(Shows("100008"));
     EXPECT_FALSE(CanPress("Module9"));
@@ -117,11 +122,7 @@ TEST_F(OlderScreens, TheBonusPagesOpenOnTheHighestModuleAndOfferTheWayBack) {
 }
 
 TEST_F(OlderScreens, WithEveryBonusModuleOpenThePagesOpenOnTheLast) {
-    Launch();
-    OptionsPopup::LoadLevelData(612);
-    const ChallengeHandler& challenges = ChallengeHandler::EnsureInstance();
-    for (int id = 1; challenges.GetMaxUnlockedModuleID(-1) < 36; ++id) UserData::ChallengeFinished(id);
-    Open("BonusPages");
+    OpenBonusPages(612, 36);
     Press("Module36");
     WaitForScene("Game");
     EXPECT_EQ(GameCore::levelID, 100036);
