@@ -27,14 +27,9 @@ std::string DefaultDataDir() {
 }  // namespace
 
 Application::Application(Options options) : options_(std::move(options)) {
-    if (options_.dataDir.empty()) options_.dataDir = DefaultDataDir();
-    if (options_.cloudDir.empty()) options_.cloudDir = options_.dataDir + "/cloud";
-
-    engine::Content::root();
+    Prepare(options_);
     Settings::Open(options_.dataDir);
     Random::Seed(options_.seed ? *options_.seed : std::random_device()());
-    Screen::SetWindow(options_.width, options_.height);
-    Screen::SetDpi(options_.dpi);
     platform::InstallDesktop({options_.dataDir, options_.cloudDir, options_.platform, options_.offline,
                               options_.developer, options_.now.has_value()});
     scenes::InstallSystemScreens();
@@ -45,6 +40,15 @@ Application::~Application() {
     engine::Engine::Quit();
     Settings::Close();
     platform::Installed() = {};
+}
+
+void Application::Prepare(Options& options) {
+    if (options.dataDir.empty()) options.dataDir = DefaultDataDir();
+    if (options.cloudDir.empty()) options.cloudDir = options.dataDir + "/cloud";
+    engine::Content::root();
+    Settings::Claim(options.dataDir);
+    Screen::SetWindow(options.width, options.height);
+    Screen::SetDpi(options.dpi);
 }
 
 void Application::Start() {

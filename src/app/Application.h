@@ -18,7 +18,9 @@ public:
     // Asks for the first scene, which the next step loads.
     void Start();
 
-    const Options& options() const { return options_; }
+    // What must hold before a window begins to open: the content is there, the data folder is this process's, named
+    // in the options if it was not, and the screen has its size. The constructor does it too, and throws the same.
+    static void Prepare(Options& options);
 
 private:
     Options options_;

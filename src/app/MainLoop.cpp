@@ -33,12 +33,14 @@ void WaitForThePlayer(engine::Window& window) {
 
 }  // namespace
 
-void RunInWindow(Application& application) {
+void RunInWindow(Options options) {
+    Application::Prepare(options);
     engine::Window window({.title = "Trotwell",
                            .icon = "title/icon",
                            .firstPages = scenes::TitlePages(),
                            .firstPaintings = scenes::TitlePaintings(),
-                           .fullscreen = application.options().fullscreen});
+                           .fullscreen = options.fullscreen});
+    Application application(options);
     AudioOutput::OpenDevice();
     application.Start();
 

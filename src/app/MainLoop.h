@@ -2,9 +2,10 @@
 
 namespace app {
 
-class Application;
+struct Options;
 
-// Opens the window and the sound device, starts the game and runs it in real time until the window is closed.
-void RunInWindow(Application& application);
+// Opens the window, sets the game up while it opens, opens the sound device, starts the game and runs it in real time
+// until the window is closed.
+void RunInWindow(Options options);
 
 }  // namespace app

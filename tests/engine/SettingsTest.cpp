@@ -119,4 +119,26 @@ TEST_F(SettingsStore, AReadOnlyOpeningSeesWhatAKillLeftInTheJournal) {
     EXPECT_FALSE(std::filesystem::exists(file() + "-shm"));
 }
 
+// The game claims its folder before the window opens, and opens the store in it once the window is on its way.
+TEST_F(SettingsStore, AClaimedFolderIsRefusedToOthersAndOpensWithItsSave) {
+    EarlierRun([&] {
+        Settings::Open(folder());
+        Settings::SetInt("coins", 7);
+        Step();
+    });
+    Settings::Claim(folder());
+    EXPECT_FALSE(Settings::HasKey("coins"));
+    EarlierRun([&] {
+        Settings::Close();  // what the fork inherited: the lock stays with the parent
+        try {
+            Settings::Claim(folder());
+            ADD_FAILURE() << "a second process claimed the folder";
+        } catch (const std::runtime_error& error) {
+            EXPECT_NE(std::string(error.what()).find("another copy"), std::string::npos) << error.what();
+        }
+    });
+    Settings::Open(folder());
+    EXPECT_EQ(Settings::GetInt("coins"), 7);
+}
+
 }  // namespace

@@ -163,8 +163,7 @@ void Launch() {
     std::optional<drive::Driver> game;  // outlives the timing, so that its shutdown is not counted
     const double empty = median([] { ShowEmptyWindow(1280, 720); });
     const double title = median([&] {
-        game.emplace(FreshInstall(1280, 720));
-        game->window();
+        game.emplace(FreshInstall(1280, 720), drive::Driver::Window::First);
         game->Start();
         game->window().Draw();
         game->window().Finish();

@@ -34,10 +34,14 @@ bool ReachableControl::Matches(std::string_view names) const {
     return found == wanted.size();
 }
 
-Driver::Driver(app::Options options) : clock_(options.now.value_or(DateTime::From(2026, 3, 2, 10))) {
+Driver::Driver(app::Options options, Window window) : clock_(options.now.value_or(DateTime::From(2026, 3, 2, 10))) {
     Clock::SetSource(&clock_);
     options.now = clock_.UtcNow();
     options.seed = options.seed.value_or(1);
+    if (window == Window::First) {
+        app::Application::Prepare(options);
+        this->window();
+    }
     application_ = std::make_unique<app::Application>(std::move(options));
 }
 

@@ -27,7 +27,11 @@ struct ReachableControl {
 // top left. The game starts with the first frame that is asked for. One per process.
 class Driver {
 public:
-    explicit Driver(app::Options options);
+    // The hidden window is made when it is first used, or at once, before the game sets itself up, as the game's own
+    // window is.
+    enum class Window { WhenUsed, First };
+
+    explicit Driver(app::Options options, Window window = Window::WhenUsed);
     ~Driver();
 
     // Loads the first scene and runs its first frame, unless that has happened.

@@ -1,11 +1,13 @@
 #include "engine/render/Easel.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include <SDL.h>
 
 #include "engine/base/Event.h"
 #include "engine/base/Log.h"
+#include "engine/base/Workers.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Painter.h"
 #include "engine/render/TextureSource.h"
@@ -29,7 +31,8 @@ struct Easel::Result {
 // What a painting samples, gathered where it was begun.
 struct Easel::Sources {
     std::map<std::uint64_t, std::pair<std::string, std::shared_future<PagePixels>>> pages;
-    std::map<std::uint64_t, std::vector<std::uint8_t>> glyphs;  // copied, for the page grows on the main thread
+    std::map<std::uint64_t, std::vector<std::uint8_t>>
+        glyphs;  // coverage, copied, for the page grows on the main thread
     std::map<std::uint64_t, Work> paintings;
 };
 
@@ -69,16 +72,12 @@ Easel::Work Easel::Begin(const Painting& painting, Vec2 pixels) {
         if (const auto* page = dynamic_cast<const AtlasPage*>(texture); page && !sources->pages.contains(page->id))
             sources->pages.emplace(page->id, std::pair(page->name, decoder_.Share(page->name)));
         const auto* glyphs = dynamic_cast<const GlyphPage*>(texture);
-        if (glyphs && !sources->glyphs.contains(glyphs->id)) {
-            std::vector<std::uint8_t>& texels = sources->glyphs[glyphs->id];
-            texels.reserve(glyphs->coverage.size() * 4);
-            for (const std::uint8_t coverage : glyphs->coverage) texels.insert(texels.end(), 4, coverage);
-        }
+        if (glyphs && !sources->glyphs.contains(glyphs->id)) sources->glyphs.emplace(glyphs->id, glyphs->coverage);
         const auto* inner = dynamic_cast<const Painting*>(texture);
         if (inner && !sources->paintings.contains(inner->id))
             sources->paintings.emplace(inner->id, Begin(*inner, PixelsOf(*inner)));
     }
-    return std::async(std::launch::async, [list, sources] { return Paint(*list, *sources); }).share();
+    return Workers::Run([list, sources] { return Paint(*list, *sources); }).share();
 }
 
 std::shared_ptr<const Easel::Result> Easel::Paint(const DrawList& list, const Sources& sources) {
@@ -93,9 +92,14 @@ std::shared_ptr<const Easel::Result> Easel::Paint(const DrawList& list, const So
         }
         texels[id] = {static_cast<const std::uint8_t*>(surface->pixels), surface->w, surface->h, surface->pitch};
     }
-    for (const auto& [id, glyphs] : sources.glyphs)
-        texels[id] = {glyphs.data(), GlyphPage::kWidth, int(glyphs.size()) / (GlyphPage::kWidth * 4),
-                      GlyphPage::kWidth * 4};
+    // Glyphs are white: their coverage in every channel.
+    std::vector<std::vector<std::uint32_t>> glyphTexels;
+    for (const auto& [id, coverage] : sources.glyphs) {
+        std::vector<std::uint32_t>& rgba = glyphTexels.emplace_back(coverage.size());
+        std::ranges::transform(coverage, rgba.begin(), [](std::uint8_t texel) { return texel * 0x01010101u; });
+        texels[id] = {reinterpret_cast<const std::uint8_t*>(rgba.data()), GlyphPage::kWidth,
+                      int(rgba.size()) / GlyphPage::kWidth, GlyphPage::kWidth * 4};
+    }
     std::vector<std::shared_ptr<const Result>> paintings;
     for (const auto& [id, work] : sources.paintings) {
         const Result& inner = *paintings.emplace_back(work.get());

@@ -15,7 +15,7 @@ namespace engine {
 class DrawList;
 struct Painting;
 
-// Paints Paintings into pixels on the processor, each on a thread of its own that waits for the pages it samples, so
+// Paints Paintings into pixels on the processor, each on a worker of its own that waits for the pages it samples, so
 // that those pages need no texture. A painting can be begun early: the first screen's backdrop while the window opens.
 class Easel {
 public:
@@ -40,7 +40,7 @@ private:
     using Work = std::shared_future<std::shared_ptr<const Result>>;
 
     Work Begin(const Painting& painting, Vec2 pixels);
-    // On a thread of its own.
+    // On a worker.
     static std::shared_ptr<const Result> Paint(const DrawList& list, const Sources& sources);
 
     PageDecoder& decoder_;

@@ -5,6 +5,7 @@
 #include <SDL_image.h>
 
 #include "engine/base/Content.h"
+#include "engine/base/Workers.h"
 #include "engine/scene/Camera.h"
 
 namespace engine {
@@ -30,15 +31,11 @@ PagePixels Decode(const std::string& path) {
 
 }  // namespace
 
-PageDecoder::PageDecoder(const std::vector<std::string>& pageNames) {
-    for (const std::string& name : pageNames) Start(name);
-}
-
 void PageDecoder::Start(const std::string& pageName) {
     // The decoder sets itself up on first use, which must not happen on two threads at once.
     [[maybe_unused]] static const int ready = IMG_Init(IMG_INIT_PNG);
     const std::string path = PathOf(pageName);
-    if (!decoding_.contains(path)) decoding_.emplace(path, std::async(std::launch::async, Decode, path).share());
+    if (!decoding_.contains(path)) decoding_.emplace(path, Workers::Run([path] { return Decode(path); }).share());
 }
 
 PagePixels PageDecoder::Take(const std::string& pageName) {

@@ -13,13 +13,10 @@ namespace engine {
 // An atlas page as premultiplied bytes in the order red, green, blue, alpha; null when its file cannot be read.
 using PagePixels = std::shared_ptr<const SDL_Surface>;
 
-// Decodes each page on a thread of its own, so that the pages of a new screen are read side by side. Pages come in the
+// Decodes each page on a worker of its own, so that the pages of a new screen are read side by side. Pages come in the
 // density that suits the screen.
 class PageDecoder {
 public:
-    PageDecoder() = default;
-    explicit PageDecoder(const std::vector<std::string>& pageNames);
-
     void Start(const std::string& pageName);
     // Waits for the page.
     PagePixels Take(const std::string& pageName);

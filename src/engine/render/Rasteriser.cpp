@@ -6,6 +6,7 @@
 #include <future>
 #include <thread>
 
+#include "engine/base/Workers.h"
 #include "engine/render/DrawList.h"
 
 namespace engine {
@@ -260,7 +261,7 @@ Bitmap Rasterise(const DrawList& list, const std::function<Texels(std::uint64_t 
     const int bands = threads > 0 ? threads : suitable;
     std::vector<std::future<void>> others;
     for (int band = 1; band < bands; ++band)
-        others.push_back(std::async(std::launch::async, DrawBand, std::cref(jobs), Band{band, bands}, std::ref(image)));
+        others.push_back(Workers::Run([&jobs, band, bands, &image] { DrawBand(jobs, {band, bands}, image); }));
     DrawBand(jobs, {0, bands}, image);
     for (std::future<void>& band : others) band.get();
     return image;

@@ -9,6 +9,7 @@
 #include "engine/Engine.h"
 #include "engine/base/Content.h"
 #include "engine/base/ContentIndex.h"
+#include "engine/base/Workers.h"
 #include "engine/input/Input.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/TreeWalk.h"
@@ -20,6 +21,8 @@ namespace engine {
 namespace {
 
 constexpr int kSmallestWidth = 480, kSmallestHeight = 270;
+// Enough for the first screen's pages and paintings, made before the window's thread begins to load the driver.
+constexpr int kWorkersAtTheStart = 16;
 
 SDL_Window* onScreen = nullptr;
 
@@ -71,9 +74,9 @@ void HandleKey(const SDL_KeyboardEvent& key) {
 
 }  // namespace
 
-Window::Window(const Config& config)
-    : decoder_(config.firstPages), easel_(decoder_), window_(nullptr, CloseWindow), offscreen_(config.offscreen) {
+Window::Window(const Config& config) : easel_(decoder_), window_(nullptr, CloseWindow), offscreen_(config.offscreen) {
     ChooseDriver(config);
+    Workers::Prepare(kWorkersAtTheStart);
     std::vector<std::pair<std::string, std::shared_future<PagePixels>>> firstPages;
     for (const std::string& name : config.firstPages) firstPages.emplace_back(name, decoder_.Share(name));
     opening_ = std::async(std::launch::async, [this, config, size = Screen::windowSize(), height = Screen::height(),

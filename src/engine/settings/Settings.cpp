@@ -25,6 +25,7 @@ std::set<std::string, std::less<>> changedKeys;
 std::string filePath;  // empty while the store lives in memory only
 std::unique_ptr<Database> database;
 int folderLock = -1;
+std::string claimedFolder;          // locked, and the store not yet opened in it
 std::optional<double> retryTime;    // set while commits are failing
 std::optional<std::string> damage;  // what is wrong with the file, until it has been set aside
 
@@ -122,9 +123,16 @@ const T* Find(std::string_view key) {
 
 }  // namespace
 
-void Settings::Open(const std::string& folder) {
+void Settings::Claim(const std::string& folder) {
+    if (folderLock >= 0 && claimedFolder == folder) return;
     Close();
     LockFolder(folder);
+    claimedFolder = folder;
+}
+
+void Settings::Open(const std::string& folder) {
+    Claim(folder);
+    claimedFolder.clear();
     filePath = folder + "/settings.db";
     try {
         Load();
@@ -151,6 +159,7 @@ void Settings::Close() {
     }
     database.reset();
     if (folderLock >= 0) close(std::exchange(folderLock, -1));
+    claimedFolder.clear();
     filePath.clear();
     values.clear();
     changedKeys.clear();

@@ -17,6 +17,9 @@ public:
     // Opens the store in the folder, making both when needed; a damaged file is set aside. Throws std::runtime_error
     // when another process has the folder open. Until it is opened the store lives in memory only.
     static void Open(const std::string& folder);
+    // Makes the folder when needed and takes it for this process, ahead of opening the store in it, with the same
+    // errors as Open.
+    static void Claim(const std::string& folder);
     static void Close();
 
     static int GetInt(std::string_view key, int fallback = 0);
