@@ -91,11 +91,16 @@ void Renderer::Submit(const DrawList& list) {
     SDL_RenderClear(renderer);
     // Drawing without shaders, SDL switches texturing off when it makes or fills a texture, but keeps the record that
     // it is on, and would draw the next textured batch without its texture. An untextured draw sets both straight.
-    const SDL_Vertex nowhere[3]{};
-    SDL_RenderGeometry(renderer, nullptr, nowhere, 3, nullptr, 0);
+    // Until the first textured one, the record is right; leaving the draw out then spares the first frame the
+    // compiling of a kind of draw that it may not need.
+    if (drawnWithTexture_) {
+        const SDL_Vertex nowhere[3]{};
+        SDL_RenderGeometry(renderer, nullptr, nowhere, 3, nullptr, 0);
+    }
     for (const DrawList::Batch& batch : list.batches()) {
         SDL_Texture* texture = batch.state.texture ? textures_.at(batch.textureID).pointer.get() : nullptr;
         if (batch.state.texture && !texture) continue;
+        drawnWithTexture_ = drawnWithTexture_ || texture;
         texture ? SDL_SetTextureBlendMode(texture, ToSdl(batch.state.blend))
                 : SDL_SetRenderDrawBlendMode(renderer, ToSdl(batch.state.blend));
         const SDL_Rect clip = ToSdl(batch.state.clip);

@@ -72,6 +72,7 @@ private:
     Easel& easel_;
     int screenHeight_;
     int sceneLoads_ = 0;
+    bool drawnWithTexture_ = false;
 };
 
 }  // namespace engine
