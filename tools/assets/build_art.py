@@ -12,9 +12,11 @@ import importlib
 import io
 import json
 import os
+import struct
 import subprocess
 import sys
 import traceback
+import zlib
 from collections import defaultdict
 from concurrent.futures import ProcessPoolExecutor
 from dataclasses import dataclass, field
@@ -81,6 +83,21 @@ def save_png(image, path, compression):
     buffer = io.BytesIO()
     image.save(buffer, "PNG", compress_level=compression)
     write_whole(path, buffer.getvalue())
+
+
+def save_unfiltered_png(image, path):
+    """Writes rows without PNG's prediction filters. Atlas pages are mostly clear space and flat colour, which compress
+    smaller this way, and the game decodes them in about half the time, for it has no filters to undo."""
+    width, height = image.size
+    pixels, stride = image.tobytes(), width * 4
+    rows = b"".join(b"\0" + pixels[top:top + stride] for top in range(0, height * stride, stride))
+
+    def chunk(kind, data):
+        return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data))
+
+    header = struct.pack(">IIBBBBB", width, height, 8, 6, 0, 0, 0)  # 8 bits a channel, RGBA, no interlacing
+    write_whole(path, b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) + chunk(b"IDAT", zlib.compress(rows, 6)) +
+                chunk(b"IEND", b""))
 
 
 def parse_sprite(name, source, svg):
@@ -200,7 +217,7 @@ def write_page(page, out):
         sheet = Image.new("RGBA", [side * scale for side in page.size()])
         for sprite, x, y in page.placed:
             paste_extruded(sheet, Image.open(sprite.cached(scale)), x * scale, y * scale, PADDING * scale)
-        save_png(sheet, path, 3)
+        save_unfiltered_png(sheet, path)
 
 
 def make_index(pages):
