@@ -155,20 +155,20 @@ void WholeFrame() {
 }
 
 void Launch() {
-    const auto median = [](const Action& start) {
-        Samples times;
-        for (int i = 0; i < 9; ++i) times.Add(InOwnProcess([&] { return Milliseconds(start); }));
-        return times.Percentile(50);
-    };
+    const auto time = [](const Action& start) { return InOwnProcess([&] { return Milliseconds(start); }); };
     std::optional<drive::Driver> game;  // outlives the timing, so that its shutdown is not counted
-    const double empty = median([] { ShowEmptyWindow(1280, 720); });
-    const double title = median([&] {
-        game.emplace(FreshInstall(1280, 720), drive::Driver::Window::First);
-        game->Start();
-        game->window().Draw();
-        game->window().Finish();
-    });
-    Report("Launch to the title picture", title, 1.4 * empty, " ms");
+    // In turns, so that a machine that grows busier or quieter meanwhile weighs on both alike.
+    Samples empty, title;
+    for (int i = 0; i < 9; ++i) {
+        empty.Add(time([] { ShowEmptyWindow(1280, 720); }));
+        title.Add(time([&] {
+            game.emplace(FreshInstall(1280, 720), drive::Driver::Window::First);
+            game->Start();
+            game->window().Draw();
+            game->window().Finish();
+        }));
+    }
+    Report("Launch to the title picture", title.Percentile(50), 1.4 * empty.Percentile(50), " ms");
 }
 
 void SceneChanges() {
