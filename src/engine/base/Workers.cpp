@@ -11,7 +11,7 @@
 namespace engine {
 namespace {
 
-constexpr int kNiceness = 10;
+constexpr int kNiceness = 19;  // the least share of a busy processor, though never none
 
 class Pool {
 public:
