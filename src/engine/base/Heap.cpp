@@ -1,6 +1,11 @@
 #include "engine/base/Heap.h"
 
+#include <cerrno>
+#include <cstddef>
+#include <cstdint>
+
 #include <malloc.h>
+#include <sys/mman.h>
 
 namespace engine {
 namespace {
@@ -19,6 +24,19 @@ constexpr int kOwnMappingBytes = 256 * 1024;
     return true;
 }();
 
+// Blocks this big are mapped on their own, and the system is asked to back them with huge pages where it can: a
+// texture, a decoded page or a painting is then filled at a few hundred faults fewer for every megabyte. Most of the
+// launch goes into the graphics driver's filling of fresh memory.
+constexpr std::size_t kHugePage = std::size_t(2) << 20;
+
+void* Advised(void* block, std::size_t bytes) {
+    const auto start = reinterpret_cast<std::uintptr_t>(block);
+    const std::uintptr_t first = (start + kHugePage - 1) & ~(kHugePage - 1), end = (start + bytes) & ~(kHugePage - 1);
+    if (block && bytes >= kHugePage && end > first)
+        madvise(static_cast<char*>(block) + (first - start), end - first, MADV_HUGEPAGE);
+    return block;
+}
+
 }  // namespace
 
 void Heap::GiveBackFreePages() {
@@ -26,3 +44,43 @@ void Heap::GiveBackFreePages() {
 }
 
 }  // namespace engine
+
+// The C library's allocator, with big blocks advised. The address sanitizer brings an allocator of its own.
+#if !defined(__SANITIZE_ADDRESS__)
+// NOLINTBEGIN(bugprone-reserved-identifier): the C library's own names for its allocator
+extern "C" {
+void* __libc_malloc(std::size_t bytes) noexcept;
+void* __libc_calloc(std::size_t count, std::size_t bytes) noexcept;
+void* __libc_realloc(void* block, std::size_t bytes) noexcept;
+void* __libc_memalign(std::size_t alignment, std::size_t bytes) noexcept;
+
+void* malloc(std::size_t bytes) noexcept {
+    return engine::Advised(__libc_malloc(bytes), bytes);
+}
+
+void* calloc(std::size_t count, std::size_t bytes) noexcept {
+    return engine::Advised(__libc_calloc(count, bytes), count * bytes);
+}
+
+void* realloc(void* block, std::size_t bytes) noexcept {
+    return engine::Advised(__libc_realloc(block, bytes), bytes);
+}
+
+void* aligned_alloc(std::size_t alignment, std::size_t bytes) noexcept {
+    return engine::Advised(__libc_memalign(alignment, bytes), bytes);
+}
+
+void* memalign(std::size_t alignment, std::size_t bytes) noexcept {
+    return engine::Advised(__libc_memalign(alignment, bytes), bytes);
+}
+
+int posix_memalign(void** block, std::size_t alignment, std::size_t bytes) noexcept {
+    if (alignment < sizeof(void*) || (alignment & (alignment - 1)) != 0) return EINVAL;
+    void* made = engine::Advised(__libc_memalign(alignment, bytes), bytes);
+    if (!made && bytes != 0) return ENOMEM;
+    *block = made;
+    return 0;
+}
+}
+// NOLINTEND(bugprone-reserved-identifier)
+#endif
