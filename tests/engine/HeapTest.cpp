@@ -8,6 +8,11 @@
 
 namespace {
 
+#if defined(__SANITIZE_ADDRESS__)
+TEST(Heap, BigBlocksAskForHugePagesAndBehaveAsBefore) {
+    GTEST_SKIP() << "the address sanitizer keeps the heap itself";
+}
+#else
 // Whether the mapping that holds the address may be backed by huge pages, as /proc/self/smaps tells.
 bool HugePagesMayBack(const void* address) {
     const auto wanted = reinterpret_cast<std::uintptr_t>(address);
@@ -26,9 +31,6 @@ bool HugePagesMayBack(const void* address) {
 }
 
 TEST(Heap, BigBlocksAskForHugePagesAndBehaveAsBefore) {
-#if defined(__SANITIZE_ADDRESS__)
-    GTEST_SKIP() << "the address sanitizer keeps the heap itself";
-#else
     const std::string setting = engine::ReadFile("/sys/kernel/mm/transparent_hugepage/enabled").value_or("[never]");
     if (setting.find("[never]") != std::string::npos) GTEST_SKIP() << "this system has no huge pages";
 
@@ -57,7 +59,7 @@ TEST(Heap, BigBlocksAskForHugePagesAndBehaveAsBefore) {
     EXPECT_EQ(posix_memalign(&aligned, 3, 16), EINVAL);
 
     std::free(big), std::free(small), std::free(zeroed), std::free(aligned);
-#endif
 }
+#endif
 
 }  // namespace

@@ -24,9 +24,22 @@ constexpr int kOwnMappingBytes = 256 * 1024;
     return true;
 }();
 
+}  // namespace
+
+void Heap::GiveBackFreePages() {
+    malloc_trim(0);
+}
+
+}  // namespace engine
+
+// The C library's allocator, with big blocks advised. The address sanitizer brings an allocator of its own.
+#if !defined(__SANITIZE_ADDRESS__)
+namespace engine {
+namespace {
+
 // Blocks this big are mapped on their own, and the system is asked to back them with huge pages where it can: a
-// texture, a decoded page or a painting is then filled at a few hundred faults fewer for every megabyte. Most of the
-// launch goes into the graphics driver's filling of fresh memory.
+// texture, a decoded page or a painting is then filled at a few hundred faults fewer for every megabyte. The graphics
+// driver alone fills some 20 MB of fresh memory for the title's textures.
 constexpr std::size_t kHugePage = std::size_t(2) << 20;
 
 void* Advised(void* block, std::size_t bytes) {
@@ -38,15 +51,8 @@ void* Advised(void* block, std::size_t bytes) {
 }
 
 }  // namespace
-
-void Heap::GiveBackFreePages() {
-    malloc_trim(0);
-}
-
 }  // namespace engine
 
-// The C library's allocator, with big blocks advised. The address sanitizer brings an allocator of its own.
-#if !defined(__SANITIZE_ADDRESS__)
 // NOLINTBEGIN(bugprone-reserved-identifier): the C library's own names for its allocator
 extern "C" {
 void* __libc_malloc(std::size_t bytes) noexcept;
