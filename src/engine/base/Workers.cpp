@@ -11,7 +11,9 @@
 namespace engine {
 namespace {
 
-constexpr int kNiceness = 19;  // the least share of a busy processor, though never none
+// A tenth of a busy processor beside a normal thread: enough to keep a scene change going on a machine that is busy
+// with other programs.
+constexpr int kNiceness = 10;
 
 class Pool {
 public:
