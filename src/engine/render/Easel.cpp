@@ -31,8 +31,8 @@ struct Easel::Result {
 // What a painting samples, gathered where it was begun.
 struct Easel::Sources {
     std::map<std::uint64_t, std::pair<std::string, std::shared_future<PagePixels>>> pages;
-    std::map<std::uint64_t, std::vector<std::uint8_t>>
-        glyphs;  // coverage, copied, for the page grows on the main thread
+    // Each glyph page's coverage, copied, for the page grows on the main thread.
+    std::map<std::uint64_t, std::vector<std::uint8_t>> glyphs;
     std::map<std::uint64_t, Work> paintings;
 };
 
