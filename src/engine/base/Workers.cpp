@@ -1,7 +1,9 @@
 #include "engine/base/Workers.h"
 
+#include <atomic>
 #include <condition_variable>
 #include <deque>
+#include <memory>
 #include <mutex>
 #include <thread>
 
@@ -64,16 +66,24 @@ private:
 };
 
 // Never destroyed: the threads wait on it until the process ends.
-Pool* pool = nullptr;
+std::atomic<Pool*> pool = nullptr;
+Pool* forsaken = nullptr;
 
 Pool& ThePool() {
-    [[maybe_unused]] static const bool made = [] {
-        pool = new Pool(nullptr);
-        // A forked child has none of the threads, and starts with a pool of its own.
-        pthread_atfork(nullptr, nullptr, [] { pool = new Pool(pool); });
+    [[maybe_unused]] static const bool watchingForks = [] {
+        // A forked child has none of the threads. It may not allocate at the fork, for another thread may have held the
+        // allocator then, and makes a pool of its own when it first needs one.
+        pthread_atfork(nullptr, nullptr, [] {
+            if (Pool* parents = pool.exchange(nullptr)) forsaken = parents;
+        });
         return true;
     }();
-    return *pool;
+    Pool* current = pool.load();
+    if (!current) {
+        auto made = std::make_unique<Pool>(forsaken);
+        if (pool.compare_exchange_strong(current, made.get())) current = made.release();
+    }
+    return *current;
 }
 
 }  // namespace
