@@ -50,7 +50,7 @@ TEST_F(OptionsTest, SoundAndMusicSwitchApart) {
 
     Back();
     EXPECT_FALSE(CanPress("soundButton"));
-    Press("resumeButton");
+    Press("gameMenu/closeButton");
 }
 
 // Both the switch and the symbol beside it show whether a setting is on; the symbols are told apart by their pictures.
@@ -103,17 +103,17 @@ TEST_F(OptionsTest, OnlyTheFirstSignInPaysCoins) {
     }
 }
 
-TEST_F(OptionsTest, OfflineTheSignInGivesWayToAWordWhy) {
+TEST_F(OptionsTest, OfflineTheSignInIsHiddenAndTheBackupStays) {
     options.offline = true;
     OpenOptions();
     EXPECT_FALSE(CanPress("OptionsPopup/facebookLoginButton"));
-    EXPECT_TRUE(Shows("You are offline"));
+    EXPECT_TRUE(CanPress("OptionsPopup/backupButton"));
+    EXPECT_FALSE(Shows("offline"));
 
     Back();
     device().online = true;
     Press("optionsButton");
     EXPECT_TRUE(CanPress("OptionsPopup/facebookLoginButton"));
-    EXPECT_FALSE(Shows("You are offline"));
 }
 
 TEST_F(OptionsTest, FeedbackOpensAnEscapedMailAndLinksTheirPages) {

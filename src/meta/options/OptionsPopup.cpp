@@ -71,9 +71,7 @@ void OptionsPopup::Refresh() {
 
     appleLoginButton->SetActive(false);
     ShowSocialButtons(IsSet(PlayerPrefsKeys::LoggedInWithFacebook));
-    const bool online = platform::device().isOnline();
-    offlineText->SetActive(!online);
-    if (!online) {
+    if (!platform::device().isOnline()) {
         facebookSyncHolder->SetActive(false);
         facebookLogoutButton->SetActive(false);
     }

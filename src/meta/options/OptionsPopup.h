@@ -15,7 +15,6 @@ public:
     Ref<OnOffButton> backupButton;  // its object has a Button too
     Ref<Object> consentButton;
     Ref<Object> facebookSyncHolder, facebookLogoutButton, facebookTextbubble, appleLoginButton;
-    Ref<Text> offlineText;  // in place of the sign-in, which needs the network
     Template coinTemplate;
     Ref<RichText> playfabIDText;
 

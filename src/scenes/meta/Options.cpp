@@ -71,7 +71,6 @@ void AddAccounts(OptionsPopup& popup, Object& content) {
                                      kButton, &OptionsPopup::AppleLoginButtonPressed);
     popup.consentButton = AddLink(popup, row, "consentButton", "options_button_consent", Tone::Cream, kButton,
                                   &OptionsPopup::ConsentButtonPressed);
-    popup.offlineText = Label(row, "offlineText", Translate("options_text_offline"), Body(32), At(0, 0, 720, 104));
 }
 
 void AddLinks(OptionsPopup& popup, Object& content) {
