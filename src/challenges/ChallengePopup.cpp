@@ -27,7 +27,6 @@ void ChallengePopup::Show(int levelID, bool showFaderAnimation, bool challengeJu
     for (Text& text : {rewardText1, rewardText2}) text.SetText("x" + reward);
     buttonPlay->SetActive(!challengeJustCompleted);
     buttonHome->SetActive(challengeJustCompleted);
-    buttonContinue->SetActive(challengeJustCompleted);
     buttonClose->SetActive(challengeJustCompleted || !gameUI);
     content1->SetActive(!challenges.IsChallengeFinished(levelID));
     content2->SetActive(challenges.IsChallengeFinished(levelID));
@@ -50,7 +49,7 @@ Sequence ChallengePopup::ActivateButtons(float delay) {
 }
 
 void ChallengePopup::SetLeaveButtonsInteractable(bool interactable) {
-    for (Object& button : {buttonClose, buttonHome, buttonContinue}) {
+    for (Object& button : {buttonClose, buttonHome}) {
         if (button.activeSelf()) button.Get<Button>().SetInteractable(interactable);
     }
 }

@@ -12,7 +12,6 @@ public:
     Ref<Object> fader, contentHolder;
     Ref<Object> content1, content2;  // still open, finished
     Ref<Object> buttonPlay, buttonHome, buttonClose;
-    Ref<Object> buttonContinue;  // after a success; acts as the close button
     Ref<RichText> headline, descriptionText1, descriptionText2;
     Ref<Text> rewardTextHeader, rewardText1, rewardText2;
     Ref<GameUI> gameUI;                  // in the play scene

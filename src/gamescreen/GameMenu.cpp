@@ -42,10 +42,6 @@ void GameMenu::LateUpdate() {
 
 void GameMenu::CloseButtonPressed() {
     PlayButtonSound();
-    Resume();
-}
-
-void GameMenu::Resume() {
     gameUI->PopupClosed();
     Hide();
 }
@@ -76,8 +72,7 @@ void GameMenu::RestartCurrentRace() {
 void GameMenu::MainMenuButtonPressed() {
     if (buttonPressed) return;
     PlayButtonSound();
-    quitWarningPopup->Show(Bind(this, &GameMenu::QuitRound), Bind(this, &GameMenu::Resume),
-                           GameCore::challengeWasCompletedThisRound);
+    quitWarningPopup->Show(Bind(this, &GameMenu::QuitRound), GameCore::challengeWasCompletedThisRound);
 }
 
 void GameMenu::QuitRound() {

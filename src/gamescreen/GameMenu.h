@@ -21,7 +21,6 @@ public:
     void Show();
     void Hide();
     void CloseButtonPressed();
-    void Resume();  // closes the menu, without a sound
     void OptionsButtonPressed();
     void RestartButtonPressed();
     void RestartCurrentRace();

@@ -1,9 +1,13 @@
+#include <gmock/gmock.h>
+
 #include "gamescreen/GameMenu.h"
 #include "gamescreen/GameUI.h"
 #include "profile/UserData.h"
 #include "support/RaceTest.h"
 
 namespace {
+
+using testing::ElementsAre;
 
 class GameMenuTest : public RaceTest {
 protected:
@@ -24,7 +28,7 @@ TEST_F(GameMenuTest, EachBackPressOpensOrClosesOneThing) {
         Press(over);
         Wait(1);
         PressBack();
-        EXPECT_TRUE(CanPress("resumeButton")) << over;
+        EXPECT_TRUE(CanPress("gameMenu/closeButton")) << over;
     }
     PressBack();
     EXPECT_FALSE(MenuIsOpen());
@@ -32,14 +36,17 @@ TEST_F(GameMenuTest, EachBackPressOpensOrClosesOneThing) {
     EXPECT_EQ(WasteTop(), "6h");
 }
 
-TEST_F(GameMenuTest, KeepRacingOnTheQuitWarningGoesBackToTheRace) {
+TEST_F(GameMenuTest, ClosingTheQuitWarningLeadsBackToTheMenu) {
     Press("menuButton");
-    Press("quitButton");
-    Press("stayButton");
     Wait(1);
-    EXPECT_FALSE(MenuIsOpen());
-    Tap("6h");
-    EXPECT_EQ(WasteTop(), "6h");
+    EXPECT_THAT(ControlsIn("gameMenu"), ElementsAre("closeButton", "restartButton", "optionsButton", "quitButton"));
+    Press("quitButton");
+    Wait(1);
+    EXPECT_THAT(ControlsIn("quitWarningPopup"), ElementsAre("closeButton", "quitButtonNoAd"));
+    Press("quitWarningPopup/closeButton");
+    Wait(1);
+    EXPECT_TRUE(MenuIsOpen());
+    EXPECT_FALSE(core().InputsEnabled());
 }
 
 TEST_F(GameMenuTest, RestartTakesTheFeeOrOpensTheShop) {

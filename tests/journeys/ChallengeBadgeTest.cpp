@@ -27,7 +27,7 @@ TEST_P(ChallengeBadgeTest, ShowsTheTrophyOnceTheChallengeIsWon) {
     EXPECT_TRUE(UserData::IsChallengeFinished(GetParam()));
     EXPECT_TRUE(badge().icon_trophy->activeInHierarchy());
 
-    Press("buttonContinue");
+    Press("challengePopup/buttonClose");
     WinRace();
 }
 

@@ -1,6 +1,8 @@
 #include <algorithm>
 #include <csignal>
 
+#include <gmock/gmock.h>
+
 #include "engine/time/Time.h"
 #include "engine/ui/Text.h"
 #include "gamescreen/GameUI.h"
@@ -18,6 +20,7 @@
 namespace {
 
 using Keys = PlayerPrefsKeys;
+using testing::UnorderedElementsAre;
 
 constexpr std::string_view kMap = "LevelSelection_Map_Part1";
 
@@ -213,6 +216,7 @@ TEST_P(WonChallenge, LeadsHomeWhereItsTrophiesFlyToTheCounter) {
     Tap("As Kh Ad");
     WaitFor("buttonHome");
     EXPECT_TRUE(Shows("Level 24 Challenge"));
+    EXPECT_THAT(ControlsIn("challengePopup"), UnorderedElementsAre("buttonClose", "buttonHome"));
     Press("buttonHome");
     WaitForScene(kMap);
     const Text& trophies = Scene::Get("TrophyAmountText").Get<Text>();
@@ -233,7 +237,7 @@ TEST_F(LevelPopups, AChallengeWonInAStreakSendsTheStreakBannerAway) {
     Deal({.board = "3h 4h 5d 6d 7s 8s Kc", .waste = "2h", .level = 27});
     Tap("3h 4h 5d 6d 7s 8s");
     Draw();
-    WaitFor("buttonContinue");
+    WaitFor("buttonHome");
     EXPECT_TRUE(Shows("Level 27 Challenge"));
     EXPECT_FALSE(Shows("6 cards in a row!"));
 }
@@ -242,12 +246,12 @@ TEST_F(LevelPopups, TheBackKeyClosesTheQuitWarningButNotOnceQuitWasPressed) {
     Deal({.board = "7h 2c 2d 2h", .waste = "6s"});
     QuitWarningPopup& warning = GameUI::InScene().quitWarningPopup;
     int quits = 0;
-    warning.Show([&] { ++quits; }, {}, false);
+    warning.Show([&] { ++quits; }, false);
     Back();
     Wait(0.1f);
     EXPECT_FALSE(warning.activeSelf());
 
-    warning.Show([&] { ++quits; }, {}, true);
+    warning.Show([&] { ++quits; }, true);
     Press("homeButtonNoAd");
     Press("homeButtonNoAd");
     Back();

@@ -140,7 +140,8 @@ TEST_F(MainRoad, QuittingAsksFirstAndLeadsBackToTheMap) {
     const int before = UserData::coins;
     ChooseLevel(7);
     StartRace();
-    for (const char* control : {"menuButton", "quitButton", "stayButton"}) Press(control);
+    for (const char* control : {"menuButton", "quitButton", "quitWarningPopup/closeButton", "gameMenu/closeButton"})
+        Press(control);
     const std::string stock = Stock();
     Wait(1);
     Draw();

@@ -111,7 +111,7 @@ TEST_F(PowerupsTest, NewStockCardsGiveNoInputBackUnderAPopup) {
     GameUI::InScene().MenuButtonPressed();
     Wait(2);
     EXPECT_FALSE(core().InputsEnabled());
-    Press("resumeButton");
+    Press("gameMenu/closeButton");
     Draw();
     EXPECT_EQ(core().stock.size(), 4u);
 }

@@ -238,7 +238,7 @@ TEST_F(TutorialTest, ALockOutlastsThePauseMenu) {
     DealBefore(Keys::TutorialRewindDone, {.board = "5c Kd Ks Kh", .waste = "4h", .stock = "9c 9d"});
     Draw();
     Press("menuButton");
-    Press("resumeButton");
+    Press("gameMenu/closeButton");
     Wait(0.5f);
     EXPECT_FALSE(core().InputsEnabled());
     Press("rewindButton");

@@ -168,6 +168,16 @@ bool GameTest::CanPress(std::string_view control) {
     return game().FindControl(control).has_value();
 }
 
+std::vector<std::string> GameTest::ControlsIn(std::string_view object) {
+    std::vector<std::string> names;
+    for (const drive::ReachableControl& control : game().Controls()) {
+        const std::string name = control.path.substr(control.path.rfind('/') + 1);
+        if (control.path.find("/" + std::string(object) + "/") != std::string::npos && name != "backdrop")
+            names.push_back(name);
+    }
+    return names;
+}
+
 void GameTest::Press(std::string_view control) {
     WaitFor(control);
     game().Tap(game().FindControl(control).value().point);

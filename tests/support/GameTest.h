@@ -67,6 +67,8 @@ protected:
     void WaitFor(std::string_view control);
 
     bool CanPress(std::string_view control);
+    // The last names of the controls a tap would reach now inside this object, the backdrop left out.
+    std::vector<std::string> ControlsIn(std::string_view object);
     // Waits for the control, then taps it.
     void Press(std::string_view control);
     void Back() { game().Back(); }

@@ -24,11 +24,11 @@ constexpr float kGlance = 0.25f;
 
 // What ends a popup, the most rewarding first.
 constexpr std::string_view kWaysOut[] = {
-    "cancelButton",        "acceptButton", "localSaveButton", "consentPopup/yesButton",
-    "agreeButton",         "claimButton",  "gotItButton",     "nextButton",
-    "nextButton2",         "purseButton",  "mapButton",       "notReallyButton",
-    "closeButton",         "stayButton",   "okButton",        "buttonContinue",
-    "comebackLaterButton", "startButton",
+    "cancelButton", "acceptButton", "localSaveButton", "consentPopup/yesButton",
+    "agreeButton",  "claimButton",  "gotItButton",     "nextButton",
+    "nextButton2",  "purseButton",  "mapButton",       "notReallyButton",
+    "closeButton",  "okButton",     "buttonClose",     "comebackLaterButton",
+    "startButton",
 };
 
 int MapPartOf(int levelID) {

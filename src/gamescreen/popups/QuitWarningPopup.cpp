@@ -6,10 +6,9 @@
 #include "toolkit/PopupMotion.h"
 #include "toolkit/sound/SoundManager.h"
 
-void QuitWarningPopup::Show(Action quitRound, Action keepRacing, bool challengeJustCompleted) {
+void QuitWarningPopup::Show(Action quitRound, bool challengeJustCompleted) {
     SetActive(true);
     this->quitRound = std::move(quitRound);
-    this->keepRacing = std::move(keepRacing);
     quitButtonPressed = false;
     contentHolderAd->SetActive(false);
     contentHolderNoAd->SetActive(true);
@@ -28,12 +27,6 @@ void QuitWarningPopup::QuitButtonPressed() {
     PlayButtonSound();
     quitButtonPressed = true;
     InterstitialGate::Pass(object(), gameFader, InterstitialGate::Race::LostOrQuit, quitRound);
-}
-
-void QuitWarningPopup::StayButtonPressed() {
-    if (quitButtonPressed) return;
-    CloseButtonPressed();
-    keepRacing();
 }
 
 void QuitWarningPopup::CloseButtonPressed() {

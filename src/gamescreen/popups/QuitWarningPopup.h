@@ -13,16 +13,15 @@ public:
     Ref<Object> fader;
     Ref<Fader> gameFader;
 
-    // Closing goes back to the menu beneath; staying goes on with the race.
-    void Show(Action quitRound, Action keepRacing, bool challengeJustCompleted);
+    // Closing goes back to the menu beneath.
+    void Show(Action quitRound, bool challengeJustCompleted);
     void Hide();
     void QuitButtonPressed();
-    void StayButtonPressed();
     void CloseButtonPressed();
 
     void LateUpdate() override;
 
 private:
-    Action quitRound, keepRacing;
+    Action quitRound;
     bool quitButtonPressed = false;
 };

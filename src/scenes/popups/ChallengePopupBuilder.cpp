@@ -57,10 +57,8 @@ ChallengePopup& AddChallengePopup(Object& canvas) {
     };
     popup.buttonPlay = addButton("buttonPlay", "challenge_button_play", "icons/play", Tone::Green, 0,
                                  &ChallengePopup::PlayButtonPressed);
-    popup.buttonHome = addButton("buttonHome", "challenge_button_home", "icons/flag", Tone::Blue, -220,
+    popup.buttonHome = addButton("buttonHome", "challenge_button_home", "icons/flag", Tone::Blue, 0,
                                  &ChallengePopup::HomeButtonPressed);
-    popup.buttonContinue = addButton("buttonContinue", "challenge_button_continue", "icons/play", Tone::Green, 220,
-                                     &ChallengePopup::CloseButtonPressed);
     popup.buttonClose = frame.closeButton.object();
     popup.buttonClose->SetName("buttonClose");
     frame.closeButton.onClick.Add(&popup, &ChallengePopup::CloseButtonPressed);

@@ -51,14 +51,12 @@ QuitWarningPopup& AddQuitWarningPopup(Object& canvas) {
     popup.text1NoAd = addMessage("text1NoAd", "prizes/purse", "quit_text_warning");
     popup.text2NoAd = addMessage("text2NoAd", "prizes/trophy", "quit_text_challengeWon");
 
-    const Place left = At(-245, -168, 380, 116);
-    Button& quit = GlyphButton(frame.content, "quitButtonNoAd", "quit_button_quit", "icons/home", Tone::Red, left);
-    Button& home = GlyphButton(frame.content, "homeButtonNoAd", "quit_button_home", "icons/flag", Tone::Blue, left);
+    const Place below = At(0, -168, 460, 116);
+    Button& quit = GlyphButton(frame.content, "quitButtonNoAd", "quit_button_quit", "icons/home", Tone::Red, below);
+    Button& home = GlyphButton(frame.content, "homeButtonNoAd", "quit_button_home", "icons/flag", Tone::Blue, below);
     for (Button* button : {&quit, &home}) button->onClick.Add(&popup, &QuitWarningPopup::QuitButtonPressed);
     popup.quitButtonNoAd = quit.object();
     popup.homeButtonNoAd = home.object();
-    GlyphButton(frame.content, "stayButton", "quit_button_stay", "icons/play", Tone::Green, At(205, -168, 460, 116))
-        .onClick.Add(&popup, &QuitWarningPopup::StayButtonPressed);
     return popup;
 }
 

@@ -9,18 +9,17 @@ GameMenu& AddPauseMenu(Object& canvas) {
     Object& popup = Group(canvas, "gameMenu");
     popup.SetActive(false);
     auto& menu = popup.Add<GameMenu>();
-    const PopupFrame frame = Popup(popup, Translate("pause_text_headline"), {700, 680});
+    const PopupFrame frame = Popup(popup, Translate("pause_text_headline"), {700, 560});
     menu.faderButtonDown = frame.backdrop.Add<OnButtonDown>();
     frame.closeButton.onClick.Add(&menu, &GameMenu::CloseButtonPressed);
 
-    Object& column = Column(frame.content, "buttons", 18, At(0, -26, 540, 520));
+    Object& column = Column(frame.content, "buttons", 18, At(0, -26, 540, 400));
     const auto addButton = [&](std::string name, std::string_view term, std::string_view glyph, Tone tone,
                                auto handler) -> Button& {
         Button& button = popups::GlyphButton(column, std::move(name), term, glyph, tone, At(0, 0, 520, 110));
         button.onClick.Add(&menu, handler);
         return button;
     };
-    addButton("resumeButton", "pause_button_resume", "icons/play", Tone::Green, &GameMenu::CloseButtonPressed);
     Button& restart =
         addButton("restartButton", "pause_button_restart", "icons/replay", Tone::Gold, &GameMenu::RestartButtonPressed);
     addButton("optionsButton", "pause_button_options", "icons/gear", Tone::Blue, &GameMenu::OptionsButtonPressed);
