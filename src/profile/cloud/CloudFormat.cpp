@@ -138,8 +138,14 @@ KeySet KeysOf(Kind kind) {
     for (const Entry& entry : kUploaded) {
         if (entry.kind == kind || (kind == Text && entry.kind == OwnRecord)) keys.insert(entry.key);
     }
-    // No longer uploaded, but an older version's records may hold them.
-    if (kind == Text) keys.insert({Keys::MedalsForEachLevel, Keys::FinishedModules});
+    return keys;
+}
+
+KeySet KeysInPairs() {
+    KeySet keys{totalStarsKey, totalTrophiesKey};
+    for (const Entry& entry : kUploaded) {
+        if (entry.kind != OwnRecord) keys.insert(entry.key);
+    }
     return keys;
 }
 

@@ -29,8 +29,12 @@ std::span<const Entry> UploadedSettings();
 
 using KeySet = std::set<std::string_view>;
 KeySet KeysOf(Kind kind);
+KeySet KeysInPairs();
 
 inline const KeySet dataKeysWithOwnRecord = KeysOf(Kind::OwnRecord);
+// What an upload puts into the shared record, the two totals included. A download takes no other key from there: a
+// damaged or foreign record must not reach the settings that stay on the device.
+inline const KeySet dataKeysInPairs = KeysInPairs();
 // How a value is restored. Any other key holds an integer.
 inline const KeySet dataKeysWithStringType = KeysOf(Kind::Text);
 inline const KeySet dataKeysWithDateType = KeysOf(Kind::Date);

@@ -43,7 +43,8 @@ public:
     void SaveDataToCloud();
     void ResolveConlictUseLocalSave();
     void ResolveConlictUseCloudSave();
-    // Writes the records into the settings store.
+    // Writes the records into the settings store: only the settings that an upload sends, and no number that does not
+    // parse.
     static void LoadCloudData(const Cloud::Records& data);
     // Rewrites a date that has its day first in the form that the game writes; leaves any other text as it is.
     static std::string CheckDateFormat(const std::string& dateString);

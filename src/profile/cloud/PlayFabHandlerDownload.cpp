@@ -149,7 +149,9 @@ void PlayFabHandler::LoadCloudData(const Cloud::Records& data) {
         if (CloudFormat::dataKeysWithOwnRecord.contains(name)) LoadData(name, value, dataType::String);
     }
     for (const auto& [key, value] : CloudFormat::ReadPairs(data.at(CloudFormat::generalDataKey))) {
-        if (CloudFormat::dataKeysWithDateType.contains(key)) {
+        if (!CloudFormat::dataKeysInPairs.contains(key)) {
+            Log::Warning("Skipped a piece of the cloud save that no upload sends: " + key);
+        } else if (CloudFormat::dataKeysWithDateType.contains(key)) {
             LoadData(key, CheckDateFormat(value), dataType::String);
         } else if (CloudFormat::dataKeysWithStringType.contains(key)) {
             LoadData(key, value, dataType::String);
@@ -160,12 +162,17 @@ void PlayFabHandler::LoadCloudData(const Cloud::Records& data) {
     }
 }
 
+// A number that does not parse keeps the local value: as 0, a start counter would make the next start a first one.
 void PlayFabHandler::LoadData(std::string_view playerPrefKey, const std::string& value, dataType type) {
+    std::optional<Settings::Value> stored;
     switch (type) {
-        case dataType::Integer: Settings::SetInt(playerPrefKey, engine::ParseInt(value).value_or(0)); break;
-        case dataType::String: Settings::SetString(playerPrefKey, value); break;
-        case dataType::Float: Settings::SetFloat(playerPrefKey, engine::ParseFloat(value).value_or(0)); break;
+        case dataType::Integer: stored = engine::ParseInt(value); break;
+        case dataType::String: stored = value; break;
+        case dataType::Float: stored = engine::ParseFloat(value); break;
     }
+    if (stored) return Settings::Set(playerPrefKey, std::move(*stored));
+    Log::Warning(fmt::format("Skipped a piece of the cloud save whose value is not a number: {}{}{}", playerPrefKey,
+                             CloudFormat::dividerKeyValue, value));
 }
 
 std::string PlayFabHandler::CheckDateFormat(const std::string& dateString) {

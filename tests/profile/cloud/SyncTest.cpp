@@ -261,22 +261,39 @@ TEST_F(CloudRecords, EachValueIsRestoredByItsKindAndDamageIsSkipped) {
     PlayFabHandler::LoadCloudData({{"UnlockedModules", "1,"}});
     EXPECT_FALSE(Settings::HasKey("UnlockedModules")) << "nothing is taken without the pairs";
 
-    Settings::SetInt("SprintAmount", 4);
+    // What this device had before; a damaged or foreign piece must leave it.
+    const std::map<std::string, Value> local{{"NumberOfStarts", 5},
+                                             {"WildCardAmount", 3},
+                                             {"SprintAmount", 4},
+                                             {"achievement7", 0.5F},
+                                             {"PlayFabServerTimeOffset", 2.0F},
+                                             {"LocalSaveFileID", 7},
+                                             {"FinishedModules", "1;2;"},
+                                             {"MedalsForEachLevel", "3:1;"}};
+    for (const auto& [key, value] : local) Settings::Set(key, value);
     PlayFabHandler::LoadCloudData({{"UnlockedModules", "1,2,"},
                                    {"SaveDate", "1/1/2020 1:00:00 AM"},
+                                   {"RetryData", "1:1-00+2-30+3-30;"},
                                    {"data",
-                                    "CoinAmount§-5#WildCardAmount§99999999999#SprintAmount##§7#achievement7§x#"
-                                    "FinishedModules§1,#DailyRewardLastTime§17/12/2026 16:05:09#"}});
-    for (const auto& [key, value] : std::map<std::string, Value>{{"UnlockedModules", "1,2,"},
-                                                                 {"CoinAmount", -5},
-                                                                 {"WildCardAmount", 0},
-                                                                 {"SprintAmount", 4},
-                                                                 {"achievement7", 0.0F},
-                                                                 {"FinishedModules", "1,"},
-                                                                 {"DailyRewardLastTime", "12/17/2026 4:05:09 PM"}}) {
-        EXPECT_EQ(Settings::Get(key), value) << key;
+                                    "CoinAmount§-5#NumberOfStarts§x#WildCardAmount§99999999999#SprintAmount##§7#"
+                                    "achievement7§x#PlayFabServerTimeOffset§#achievement6§0.25#totalStarsCloud§12#"
+                                    "DailyRewardLastTime§17/12/2026 16:05:09#UserCountryCode§DE#"
+                                    "LoggedInWithDeviceID§-1#LocalSaveFileID§999#LocalDataSuccessfullyUploaded§1#"
+                                    "FinishedModules§#MedalsForEachLevel§9:3;#LoggedInWithApple§1#Unheard§1#"}});
+    std::map<std::string, Value> expected = local;
+    expected.insert({{"UnlockedModules", "1,2,"},
+                     {"CoinAmount", -5},
+                     {"achievement6", 0.25F},
+                     {"totalStarsCloud", 12},
+                     {"DailyRewardLastTime", "12/17/2026 4:05:09 PM"},
+                     {"UserCountryCode", "DE"}});
+    for (const auto& [key, value] : expected) EXPECT_EQ(Settings::Get(key), value) << key;
+    for (const char* absent : {"SaveDate", "RetryData", "LoggedInWithDeviceID", "LocalDataSuccessfullyUploaded",
+                               "LoggedInWithApple", "Unheard"}) {
+        EXPECT_FALSE(Settings::HasKey(absent)) << absent;
     }
-    EXPECT_FALSE(Settings::HasKey("SaveDate"));
+    EXPECT_EQ(TimesLogged("Skipped a piece of the cloud save"), 12);
+
     for (const char* kept : {"12/7/2026 4:05:09 PM", "12/17/2026 16:05:09", "soon", ""}) {
         EXPECT_EQ(PlayFabHandler::CheckDateFormat(kept), kept);
     }
