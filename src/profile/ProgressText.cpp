@@ -1,5 +1,6 @@
 #include "profile/ProgressText.h"
 
+#include <algorithm>
 #include <functional>
 #include <set>
 #include <span>
@@ -52,12 +53,17 @@ std::vector<int> ReadIDs(std::string_view key, Repeats repeats, char separator) 
     return ids;
 }
 
+// More stars than a level has are read as its most: dropped, the level's stars would be gone with the next save.
 std::vector<LevelStars> ReadStars(std::string_view key) {
+    constexpr int kMostStars = 3;
     std::vector<LevelStars> levels;
     ReadEntries(key, [&](int id, Values values) {
         const std::optional<int> stars = values.size() == 1 ? ParseInt(values.front()) : std::nullopt;
-        if (!stars || *stars < 0 || *stars > 3) return false;
-        levels.push_back({id, *stars});
+        if (!stars || *stars < 0) return false;
+        if (*stars > kMostStars) {
+            engine::Log::Warning(fmt::format("Read the stars {} of level {} in {} as {}", *stars, id, key, kMostStars));
+        }
+        levels.push_back({id, std::min(*stars, kMostStars)});
         return true;
     });
     return levels;

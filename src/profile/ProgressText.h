@@ -16,7 +16,7 @@ struct LevelStars {
 enum class Repeats { Skip, Keep };
 
 std::vector<int> ReadIDs(std::string_view key, Repeats repeats = Repeats::Skip, char separator = ';');
-std::vector<LevelStars> ReadStars(std::string_view key);  // in their stored order
+std::vector<LevelStars> ReadStars(std::string_view key);  // in their stored order; more than three count as three
 std::map<int, std::vector<int>> ReadMedals(std::string_view key);
 std::map<int, std::string> ReadRetries(std::string_view key);
 

@@ -95,8 +95,8 @@ TEST_F(Profile, ASaveBeforeTheFirstLoadKeepsTheStoredProgress) {
         {{"StarsForEachModule", "1:3;"}, {"FinishedChallenges", "1;"}, {"LocalStarCount", 3}, {"WildCardAmount", 2}});
 }
 
-TEST_F(Profile, DamagedEntriesAreSkippedAndTheRestLoads) {
-    Store({{"StarsForEachModule", "1:3;x:2;2;3:;1:1;:2;4:9;99999999999:1;;5:2"},
+TEST_F(Profile, DamagedEntriesAreSkippedValuesOutOfRangeMadeValidAndTheRestLoads) {
+    Store({{"StarsForEachModule", "1:3;x:2;2;3:;1:1;:2;4:9;99999999999:1;;6:-2;5:2"},
            {"MedalsForEachLevel", "7:1:z;8:2"},
            {"RetryData", "1:1-3;2:1-01+2-30+3-30"},
            {"FinishedModules", "1;oops;1;2"},
@@ -104,12 +104,15 @@ TEST_F(Profile, DamagedEntriesAreSkippedAndTheRestLoads) {
            {"PurchasedRewinds", -2147483647},
            {"HorseShoe5Amount", -1}});
     Start();
-    EXPECT_THAT(UserData::starsInModules, ElementsAre(Pair(1, 3), Pair(5, 2)));
+    EXPECT_THAT(UserData::starsInModules, ElementsAre(Pair(1, 3), Pair(4, 3), Pair(5, 2)));
     EXPECT_THAT(UserData::medalsInLevels, ElementsAre(Pair(8, ElementsAre(2))));
     EXPECT_THAT(UserData::retryData, ElementsAre(Pair(2, "1-01+2-30+3-30")));
     EXPECT_THAT(UserData::finishedModules, ElementsAre(1, 2));
     EXPECT_EQ(TimesLogged("of StarsForEachModule"), 7);
+    EXPECT_TRUE(Logged("Read the stars 9 of level 4 in StarsForEachModule as 3"));
     ExpectStored({{"PlayerLevel", 10}, {"PurchasedRewinds", 0}, {"HorseShoe5Amount", 0}});
+    UserData::SavePlayerProgress();
+    ExpectStored({{"StarsForEachModule", "1:3;4:3;5:2;"}});
 }
 
 TEST_F(Profile, EachLevelOfTheOlderMapBecomesThree) {
