@@ -125,7 +125,7 @@ DateTime DateParser::Parse(std::optional<std::string_view> dateTimeString) {
     if (!dateTimeString) engine::Log::Info("DATE TIME STRING IS NULL!!!");
     const std::string_view text = dateTimeString.value_or("");
     if (const auto time = FirstMatch(text, kGeneralFormats)) return *time;
-    return FirstMatch(text, defaultDateTimeFormats).value_or(Clock::UtcNow());
+    return FirstMatch(text, defaultDateTimeFormats).value_or(Clock::Now());
 }
 
 std::optional<DateTime> DateParser::ParseExact(std::string_view text, std::string_view pattern) {

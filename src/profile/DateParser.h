@@ -12,7 +12,8 @@ public:
     // Tried in order on a text that is in neither of the two forms that the game writes.
     static const std::array<std::string_view, 23> defaultDateTimeFormats;
 
-    // Never fails: what cannot be read comes back as the current UTC time. A time marked as UTC becomes local.
+    // Never fails: what cannot be read comes back as the current time. Like every date read, it is local time; one
+    // marked as UTC is turned into it.
     static engine::DateTime Parse(std::optional<std::string_view> dateTimeString);
     // By one pattern, written like those above.
     static std::optional<engine::DateTime> ParseExact(std::string_view text, std::string_view pattern);

@@ -8,7 +8,10 @@ namespace {
 using Dates = EngineTest;
 
 TEST_F(Dates, EveryStoredFormIsReadAndAnythingElseIsNow) {
-    const std::string now = Clock::UtcNow().ToIsoString();
+    // Two hours east of UTC, where the stored dates and the game's clock are local time.
+    engine::SimulatedClock zoned(DateTime::From(2026, 3, 2, 10), TimeSpan::FromHours(2));
+    Clock::SetSource(&zoned);
+    const std::string now = Clock::Now().ToIsoString();
     const std::pair<const char*, std::string> cases[] = {
         {"3/7/2020 9:05:31 PM", "2020-03-07T21:05:31"},
         {"12/31/2020 12:00:01 AM", "2020-12-31T00:00:01"},
@@ -16,7 +19,7 @@ TEST_F(Dates, EveryStoredFormIsReadAndAnythingElseIsNow) {
         {"03/07/2020 21:05:31", "2020-03-07T21:05:31"},
         {"13/07/2020 21:05:31", "2020-07-13T21:05:31"},
         {"13/07/2020", "2020-07-13T00:00:00"},
-        {"2020-03-07T21:05:31.123Z", "2020-03-07T21:05:31"},
+        {"2020-03-07T21:05:31.123Z", "2020-03-07T23:05:31"},
         {"2020-03-07 21:05.31.25", "2020-03-07T21:05:31"},
         {"", now},
         {"2/30/2020 1:00:00 PM", now},
@@ -26,6 +29,7 @@ TEST_F(Dates, EveryStoredFormIsReadAndAnythingElseIsNow) {
     };
     for (const auto& [text, expected] : cases) EXPECT_EQ(DateParser::Parse(text).ToIsoString(), expected) << text;
     EXPECT_EQ(DateParser::Parse("2020-03-07 21:05:31.25"), DateTime::From(2020, 3, 7, 21, 5, 31).AddSeconds(0.25));
+    Clock::SetSource(&clock());
 }
 
 TEST_F(Dates, ACountdownRoundsDownAndIgnoresTheSystemClock) {
