@@ -79,6 +79,17 @@ TEST_F(LoginRewardTest, AMissedDayRestartsTheWeekAndTheBestRunCountsOnlyClaims) 
     }
 }
 
+TEST_F(LoginRewardTest, AStoredProgressBelowZeroCountsAsNoDayClaimed) {
+    Install();
+    Settings::SetInt(Keys::DailyRewardProgress, -3);
+    Visit(1);
+    const int before = UserData::coins;
+    Claim();
+    EXPECT_EQ(UserData::coins - before, 1000);
+    EXPECT_EQ(Stored(Keys::DailyRewardProgress), 1);
+    EXPECT_EQ(Stored(Keys::DayStreakCurrent), 1);
+}
+
 TEST_F(LoginRewardTest, TheWeekRunsOnOverTheYearsEnd) {
     Install();
     Visit(int((DateTime::From(2026, 12, 31) - Clock::Now().date()).totalDays()));

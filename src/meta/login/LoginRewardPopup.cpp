@@ -1,5 +1,7 @@
 #include "meta/login/LoginRewardPopup.h"
 
+#include <algorithm>
+
 #include "engine/input/Input.h"
 #include "engine/scene/Camera.h"
 #include "engine/settings/Settings.h"
@@ -31,8 +33,9 @@ constexpr int kCoinIcons = 30;
 constexpr float kClaimSeconds = 1.5f, kMaxLevelSeconds = 5, kLevelUpSeconds = 9;
 constexpr float kScaleOutSeconds = 0.5f;
 
+// A stored value out of range, from a damaged save, would have the claim pick a day that does not exist.
 int Progress() {
-    return Settings::GetInt(PlayerPrefsKeys::DailyRewardProgress);
+    return std::clamp(Settings::GetInt(PlayerPrefsKeys::DailyRewardProgress), 0, LoginRewardPopup::kDays);
 }
 
 std::string WithNumber(std::string_view term, int number) {
