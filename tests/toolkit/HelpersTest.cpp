@@ -2,12 +2,14 @@
 #include "engine/scene/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/LayoutGroup.h"
+#include "kitebridge/CurrentPlatform.h"
 #include "scenes/kit/Kit.h"
 #include "support/GameTest.h"
 #include "toolkit/ObjectPool.h"
 #include "toolkit/ParticleCamera.h"
 #include "toolkit/SingletonObject.h"
 #include "toolkit/layout/CameraSizing.h"
+#include "toolkit/layout/DeviceLayout.h"
 #include "toolkit/layout/RendererExtensions.h"
 #include "toolkit/layout/TallScreenLayout.h"
 #include "toolkit/widgets/TextFitting.h"
@@ -33,6 +35,42 @@ TEST_F(Helpers, TallScreenLayoutBeginsAtTwoToOne) {
         EXPECT_EQ(row.Get<engine::LayoutGroup>().padding.left, isLarge ? 30 : 10);
         EXPECT_EQ(row.anchoredPosition(), (isLarge ? Vec2{40, 0} : Vec2{5, 5}));
     }
+}
+
+TEST_F(Helpers, OnlyAPhoneTakesThePhonePositionAndAnElementKeepsItsAnchors) {
+    using Kitebridge::CurrentPlatform;
+    Object& canvas = Layer(Scene::root(), "canvas", 0);
+    for (const auto& [device, expected] : {std::pair{CurrentPlatform::PHONE, Vec2{10, 20}},
+                                           {CurrentPlatform::TABLET, Vec2{30, 40}},
+                                           {std::string_view(), Vec2{30, 40}}}) {
+        CurrentPlatform::instance().device = device;
+        const auto place = [](Object& object) {
+            auto& positioning = object.Add<DeviceDependentPositioning>();
+            positioning.phoneX = 10, positioning.phoneY = 20, positioning.tabletX = 30, positioning.tabletY = 40;
+        };
+        Object& element = Instantiate(place, Group(canvas, "element", At(anchor::kTopLeft, 5, 5, 100, 100)));
+        Object& inWorld = Instantiate(
+            [&](Object& object) {
+                object.SetLocalPosition({1, 2, 3});
+                place(object);
+            },
+            Scene::root());
+        EXPECT_EQ(element.anchoredPosition(), expected) << device;
+        EXPECT_EQ(inWorld.localPosition(), (Vec3{expected.x, expected.y, 3})) << device;
+    }
+}
+
+TEST_F(Helpers, TheOrientationIsReportedAtFirstAndOnEachChangeButNotForASquare) {
+    auto& orientation =
+        Instantiate([](Object& object) { object.Add<DeviceOrientation>(); }, Scene::root()).Get<DeviceOrientation>();
+    std::vector<std::string> reported;
+    orientation.OrientationChangedEvent.Add([&](std::string_view told) { reported.emplace_back(told); });
+    for (const auto& [width, height] : {std::pair{1920, 1080}, {1280, 720}, {1000, 1000}, {1080, 1920}, {800, 800}}) {
+        Screen::SetWindow(width, height);
+        Step();
+    }
+    EXPECT_EQ(reported, (std::vector<std::string>{"landscape", "portrait"}));
+    EXPECT_EQ(orientation.currentOrientation, "portrait");
 }
 
 TEST_F(Helpers, CornersOnScreenAreCounted) {
