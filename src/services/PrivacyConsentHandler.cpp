@@ -22,16 +22,25 @@ using LocationData = PrivacyConsentHandler::LocationData;
 constexpr std::array<std::string_view, 5> kStateNames{"NotAsked", "NotNeeded", "ConsentGivenNo", "ConsentGivenYes",
                                                       "UnknownCountry"};
 
+// A service that cannot locate the player, for a bad key or a spent quota, answers with an error and no location. That
+// is a failed lookup, to be asked again, and not a player outside the EU.
 std::optional<LocationData> ReadAnswer(const platform::Http::Response& response) {
     using nlohmann::json;
     const json answer = json::parse(response.body, nullptr, false);
-    if (!answer.is_object()) {
-        Log::Warning("WWW error: " + (response.error.empty() ? "the answer is not a JSON object" : response.error));
+    const json location = answer.is_object() ? answer.value("location", json()) : json();
+    if (!location.is_object()) {
+        const json error = answer.is_object() ? answer.value("error", json()) : json();
+        const json info = error.is_object() ? error.value("info", json()) : json();
+        const std::string why = !response.error.empty() ? response.error
+                                : info.is_string()      ? info.get<std::string>()
+                                : !answer.is_object()   ? "the answer is not a JSON object"
+                                                        : "the answer has no location";
+        Log::Warning("WWW error: " + why);
         return std::nullopt;
     }
-    const json country = answer.value("country_code", json()), location = answer.value("location", json());
+    const json country = answer.value("country_code", json());
     return LocationData{country.is_string() ? country.get<std::string>() : "",
-                        {location.is_object() && location.value("is_eu", json()) == true}};
+                        {location.value("is_eu", json()) == true}};
 }
 
 }  // namespace
@@ -78,6 +87,14 @@ void PrivacyConsentHandler::LookUp(const std::function<void(const std::optional<
     if (endpoint.empty()) {
         engine::Post(
             [onResponse] { onResponse(platform::Http::Response{.error = "no lookup service is configured"}); });
+        return;
+    }
+    // The query carries the access key, which must not cross the network in the clear.
+    if (!endpoint.starts_with("https://")) {
+        engine::Post([onResponse] {
+            onResponse(
+                platform::Http::Response{.error = "the lookup service's address is not HTTPS, so it was not asked"});
+        });
         return;
     }
     const std::string key = platform::EscapeForQuery(platform::Config::Get("geoIP.accessKey"));

@@ -15,9 +15,9 @@ const std::string kInsideEU = R"({"country_code": "DE", "location": {"is_eu": tr
 
 class Consent : public WebTest {
 protected:
-    void LookUpAnswers(const std::string& body, int status = 200) {
+    void LookUpAnswers(const std::string& body, int status = 200, Scheme scheme = Scheme::Https) {
         Prepare();
-        platform::Config::Set("geoIP.endpoint", Serve(body, status));
+        platform::Config::Set("geoIP.endpoint", Serve(body, status, scheme));
         platform::Config::Set("geoIP.accessKey", kKey);
     }
     void Store(const std::string& state) {
@@ -41,24 +41,36 @@ TEST_F(Consent, OutsideTheEUOrAfterAFailedLookupNobodyIsAsked) {
         std::string body;
         int status;
         std::string state;
+        std::string warning = "WWW error: ";
+        Scheme scheme = Scheme::Https;
     };
+    const std::string spentQuota =
+        R"({"success": false, "error": {"code": 104, "type": "usage_limit_reached", "info": "Monthly limit"}})";
     int installs = 0;
-    for (const Case& each : std::vector<Case>{{R"({"location": {"is_eu": false}})", 200, "NotNeeded"},
-                                              {R"({"country_code": null, "location": 3})", 200, "NotNeeded"},
-                                              {"<html>Welcome to the hotel</html>", 200, "UnknownCountry"},
-                                              {"", 200, "UnknownCountry"},
-                                              {kInsideEU, 500, "UnknownCountry"},
-                                              {kInsideEU + std::string(2'000'000, ' '), 200, "UnknownCountry"}}) {
+    for (const Case& each :
+         std::vector<Case>{{R"({"location": {"is_eu": false}})", 200, "NotNeeded"},
+                           {R"({"country_code": null, "location": {}})", 200, "NotNeeded"},
+                           {R"({"country_code": "DE", "location": 3})", 200, "UnknownCountry", "no location"},
+                           {spentQuota, 200, "UnknownCountry", "WWW error: Monthly limit"},
+                           {R"({"error": "the key"})", 200, "UnknownCountry", "no location"},
+                           {"<html>Welcome to the hotel</html>", 200, "UnknownCountry"},
+                           {"", 200, "UnknownCountry"},
+                           {kInsideEU, 500, "UnknownCountry"},
+                           {kInsideEU + std::string(2'000'000, ' '), 200, "UnknownCountry"},
+                           {kInsideEU, 200, "UnknownCountry", "not HTTPS", Scheme::Http}}) {
         options.dataDir = folder() + "/" + std::to_string(++installs);
         EarlierRun([&] {
             SCOPED_TRACE(installs);
-            LookUpAnswers(each.body, each.status);
+            LookUpAnswers(each.body, each.status, each.scheme);
             WaitUntilSettled();
             EXPECT_EQ(state(), each.state);
             EXPECT_EQ(Logged("WWW error: "), each.state == "UnknownCountry");
+            EXPECT_TRUE(each.state != "UnknownCountry" || Logged(each.warning));
             EXPECT_EQ(ads().consent, true);
             EXPECT_FALSE(PrivacyConsentHandler::instance->userWithinEU);
-            EXPECT_EQ(Requests(), std::vector{"/check?access_key=" + kKey + "&output=json"});
+            EXPECT_EQ(Requests(), each.scheme == Scheme::Https
+                                      ? std::vector{"/check?access_key=" + kKey + "&output=json"}
+                                      : std::vector<std::string>{});
             EXPECT_FALSE(Logged(kKey));
         });
     }

@@ -8,8 +8,11 @@ protected:
     WebTest();
     ~WebTest() override;
 
-    // Answers every request alike from now on, and returns the server's address.
-    std::string Serve(const std::string& body, int status = 200);
+    enum class Scheme { Http, Https };
+
+    // Answers every request alike from now on, and returns the server's address. Over HTTPS its certificate is the
+    // only one that the game trusts.
+    std::string Serve(const std::string& body, int status = 200, Scheme scheme = Scheme::Http);
     // Paths with their queries, as they were sent.
     std::vector<std::string> Requests() const;
     void WaitForAnswer(const std::function<bool()>& hasCome);

@@ -14,6 +14,8 @@ public:
     CurlHttp();
     ~CurlHttp() override;
 
+    std::string authorities;  // a file of the certificates to trust instead of the system's; for a test's own server
+
     void Get(const std::string& url, std::function<void(const Response&)> onDone) override;
 
 private:
