@@ -34,6 +34,7 @@ protected:
 
     static std::string state() { return Settings::GetString("PrivacyConsentGiven"); }
     static platform::LocalAds& ads() { return StandIn<platform::LocalAds>(platform::ads()); }
+    static platform::LocalAnalytics& analytics() { return StandIn<platform::LocalAnalytics>(platform::analytics()); }
 };
 
 TEST_F(Consent, OutsideTheEUOrAfterAFailedLookupNobodyIsAsked) {
@@ -92,12 +93,14 @@ TEST_F(Consent, InsideTheEUNoAdComesBeforeTheAnswerWhichCanBeChangedLater) {
     EXPECT_EQ(state(), "ConsentGivenYes");
     EXPECT_EQ(ads().consent, true);
     EXPECT_TRUE(KTB::ads->IsUnskippableVideoAdReady() && KTB::ads->IsInterstitialAdReady());
+    EXPECT_TRUE(analytics().collecting);
 
     for (const char* control : {"startButton", "menuButton", "consentButton"}) Press(control);
     Press("consentPopup/noButton");
     Press("consentPopup/agreeButton");
     EXPECT_EQ(state(), "ConsentGivenNo");
     EXPECT_EQ(ads().consent, false);
+    EXPECT_FALSE(analytics().collecting) << "a refusal stops the analytics in the same run";
     EXPECT_EQ(ads().starts, 1);
 }
 
@@ -126,7 +129,7 @@ TEST_F(Consent, AStoredRefusalWaitsForTheNetworkNeedsNoLookupAndStopsCollection)
     EXPECT_TRUE(Requests().empty());
     EXPECT_TRUE(PrivacyConsentHandler::instance->userWithinEU);
     EXPECT_EQ(ads().consent, false);
-    EXPECT_FALSE(StandIn<platform::LocalAnalytics>(platform::analytics()).collecting);
+    EXPECT_FALSE(analytics().collecting);
 }
 
 TEST_F(Consent, OnFireOSTheMediationIsNotToldAndALookupForTheCountryAsksNothing) {
