@@ -116,7 +116,6 @@ public:
     Ref<Object> tutorialHolder3, tutorialHolderLarge3, tutorialArrow2;
     Ref<Object> tutorialHolder4_1, tutorialHolderLarge4_1, tutorialHolder4_2, tutorialHolderLarge4_2;
     Ref<Object> tutorialHolderJockeyClub, tutorialHolderJockeyClubLarge, jockeyClubTutorialArrow;
-    Ref<Object> tutorialHolderEveryRace, tutorialHolderEveryRaceLarge;  // on the last part only
     // These five exist only on the map that needs them.
     Ref<Object> firstLevelTutorialArrow, firstLevelTutorialArrowBonus, itemTutorialArrow, tutorialBonusPopup;
     Ref<LevelDot> levelDotItemTutorial;
@@ -228,9 +227,6 @@ public:
     void ShowItemTutorialArrow();
     void ShowBonusMapTutorial();
     void HideBonusMapTutorial();
-    Sequence ShowEveryRaceRiddenWithDelay(float delay);
-    void ShowEveryRaceRidden();
-    void HideEveryRaceRidden();
 
     void OnCreate() override;
     void Start() override;

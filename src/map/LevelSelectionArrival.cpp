@@ -121,8 +121,6 @@ void LevelSelection::ShowRaceProgress() {
         StartJockeyClubTutorialWithDelay(kProgressSeconds);
     }
     ShowFastTravelButtons(false, false);
-    if (showLevelDoneFirstTimeAnimationForID == levelAmount)
-        StartSequence(ShowEveryRaceRiddenWithDelay(kProgressSeconds + 1));
     if (std::exchange(showDailyRewardPopup, false)) StartSequence(ShowShowDailyRewardPopupWithDelay(kProgressSeconds));
 }
 

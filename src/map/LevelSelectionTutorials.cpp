@@ -175,23 +175,6 @@ void LevelSelection::ShowItemTutorialArrow() {
     ShowArrow(itemTutorialArrow);
 }
 
-// After the last race of all the marker has nowhere to walk, so the map says what is left to win.
-Sequence LevelSelection::ShowEveryRaceRiddenWithDelay(float delay) {
-    dontShowLevelPopupAutomatically = true;
-    co_await Seconds(delay);
-    ShowEveryRaceRidden();
-}
-
-void LevelSelection::ShowEveryRaceRidden() {
-    ShowHolder(tutorialHolderEveryRace, tutorialHolderEveryRaceLarge);
-    ShowArrow(tutorialArrow2);
-}
-
-void LevelSelection::HideEveryRaceRidden() {
-    HideAll({tutorialHolderEveryRace, tutorialHolderEveryRaceLarge, tutorialArrow2});
-    SetMarkerIdling(true);
-}
-
 void LevelSelection::ShowBonusMapTutorial() {
     tutorialBonusPopup->SetActive(true);
     PopupMotion::ScaleIn(tutorialBonusPopup->Child("Holder"));

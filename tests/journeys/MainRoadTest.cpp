@@ -5,6 +5,7 @@
 #include "engine/text/Strings.h"
 #include "engine/ui/Text.h"
 #include "gamescreen/CoinCounter.h"
+#include "gamescreen/popups/GameOverPopup.h"
 #include "map/BottomBarMenu.h"
 #include "platform/desktop/Desktop.h"
 #include "platform/desktop/LocalGameServices.h"
@@ -221,7 +222,7 @@ TEST_F(MainRoad, Level180LeadsOnToTheSecondMap) {
     EXPECT_EQ(GameCore::levelID, 181);
 }
 
-TEST_F(MainRoad, AfterLevel612TheMarkerStaysAndTheMapPointsToTheBonusRacesOnce) {
+TEST_F(MainRoad, AfterLevel612TheMapOnlyShowsItsStars) {
     StartAt(612);
     OpenMap();
     EXPECT_EQ(Scene::activeName(), "LevelSelection_Map_Part4");
@@ -232,16 +233,10 @@ TEST_F(MainRoad, AfterLevel612TheMarkerStaysAndTheMapPointsToTheBonusRacesOnce) 
     EXPECT_EQ(UserData::currActiveModule, 613);
     EXPECT_EQ(Selected(), 612);
     EXPECT_EQ(MarkerLevel(), 612);
-    EXPECT_TRUE(Shows("every race"));
-    EXPECT_TRUE(map().tutorialArrow2->activeSelf());
-    Press("tutorialHolderEveryRace/okButton");
-    EXPECT_FALSE(Shows("every race"));
+    EXPECT_TRUE(Dot(612).star2->activeSelf());
+    EXPECT_FALSE(map().gameOverPopup->activeSelf());
+    EXPECT_FALSE(map().tutorialArrow2->activeSelf());
     EXPECT_TRUE(CanPress("LevelDot612"));
-
-    Win(612, 3);
-    ReturnToMap();
-    Wait(8);
-    EXPECT_FALSE(Shows("every race"));
 }
 
 TEST_F(MainRoad, ProgressIsStillThereAfterARestart) {

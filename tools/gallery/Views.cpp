@@ -148,7 +148,6 @@ const View kViews[]{
     {"map_tutorial_challenge", [](Tour& t) { auto& map = MapAt(t, 25); map.ShowChallengeTutorial1(*map.GetLevelDotByID(kChallengeLevel)); }},
     {"map_tutorial_bonus_open", [](Tour& t) { MapAt(t, 30).ShowChallengeTutorial2(); }},
     {"map_tutorial_trophy", [](Tour& t) { MapAt(t, 30).ShowChallengeTutorial3(); }},
-    {"map_tutorial_every_race", [](Tour& t) { MapAt(t, 612).ShowEveryRaceRidden(); }},
 
     {"preview_new", [](Tour& t) { t.MapAt(9); t.Preview(9); }},
     {"preview_won", [](Tour& t) { t.MapAt(602, kRich); t.Preview(601); }},

@@ -71,12 +71,6 @@ void AddTutorials(Object& canvas, LevelSelection& selection, int mapPart) {
             "tutorialHolderJockeyClubLarge",
             {"items/club", Translate("map_tutorial_club"), &LevelSelection::HideJockeyClubTutorial});
 
-    if (mapPart == LevelSelection::kBonusMapPartID - 1) {
-        addPair(selection.tutorialHolderEveryRace, "tutorialHolderEveryRace", selection.tutorialHolderEveryRaceLarge,
-                "tutorialHolderEveryRaceLarge",
-                {"items/achievement", Translate("map_tutorial_everyRace"), &LevelSelection::HideEveryRaceRidden});
-    }
-
     selection.tutorialArrow2 = AddArrow(canvas, "tutorialArrow2", At(anchor::kBottom, kBonusTabX, 170, 100, 127));
     selection.jockeyClubTutorialArrow =
         AddArrow(canvas, "jockeyClubTutorialArrow", At(anchor::kBottomRight, kClubButtonX, 250, 100, 127));
