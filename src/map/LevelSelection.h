@@ -263,6 +263,8 @@ private:
     void ShowFastTravelButtons(bool left, bool right);
     void TravelToMarker();
 
+    Sequence ReopenLevelPopupWithDelay(int ID, float delay);
+    void OpenLevelPopup(int ID);
     void BlockTouches(float seconds);
     bool IsPopupOpen() const;
     bool IsBeingLeft() const;

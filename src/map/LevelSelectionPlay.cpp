@@ -28,6 +28,17 @@ void LevelSelection::LevelDotSelected(int levelDotID) {
 Sequence LevelSelection::ShowLevelPopupWithDelay(int ID, float delay) {
     co_await Seconds(delay);
     if (std::exchange(dontShowLevelPopupAutomatically, false) || IsBeingLeft()) co_return;
+    OpenLevelPopup(ID);
+}
+
+// The player asked for this popup with the replay button, so no tutorial or prompt takes its place: what they cancel
+// is the popup of the level that the marker walks on to.
+Sequence LevelSelection::ReopenLevelPopupWithDelay(int ID, float delay) {
+    co_await Seconds(delay);
+    if (!IsBeingLeft()) OpenLevelPopup(ID);
+}
+
+void LevelSelection::OpenLevelPopup(int ID) {
     StartSequence(RemoveTouchBlocker(0.3f));
     if (!gameOverPopup->activeSelf()) gameOverPopup->Show(ID, true);
 }

@@ -397,4 +397,31 @@ TEST_F(MainRoad, Level11BringsTheRatingPromptInsteadOfItsPopup) {
     EXPECT_FALSE(Scene::Find("playButton"));
 }
 
+// The lesson or prompt that an unlock brings stands in for the new level's popup only; a replay's popup still opens.
+struct UnlockNews {
+    int level;
+    std::string_view text;
+    std::string_view closeButton;  // of the prompt, which opens over the level popup; a lesson lies under it
+};
+
+class ReplayAfterAnUnlock : public MainRoad, public testing::WithParamInterface<UnlockNews> {};
+
+TEST_P(ReplayAfterAnUnlock, StillReopensTheReplayedLevel) {
+    const UnlockNews& news = GetParam();
+    StartAt(news.level);
+    OpenMap();
+    Win(news.level, 2);
+    ReturnToMap("replayButton");
+    Wait(7);
+    EXPECT_TRUE(Shows(news.text));
+    EXPECT_TRUE(map().gameOverPopup->activeSelf());
+    if (!news.closeButton.empty()) Press(news.closeButton);
+    StartRace();
+    EXPECT_EQ(GameCore::levelID, news.level);
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, ReplayAfterAnUnlock,
+                         testing::Values(UnlockNews{4, "prize card", ""}, UnlockNews{5, "Tap the crest", ""},
+                                         UnlockNews{10, "enjoying Trotwell", "RateUsPopup/closeButton"}));
+
 }  // namespace
