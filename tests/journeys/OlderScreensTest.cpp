@@ -6,12 +6,13 @@
 #include "engine/render/TreeWalk.h"
 #include "engine/ui/Control.h"
 #include "engine/ui/PointerRouter.h"
+#include "gamescreen/popups/GameOverPopup.h"
 #include "map/LevelSelection.h"
 #include "meta/options/OptionsPopup.h"
 #include "platform/desktop/DesktopDevice.h"
 #include "profile/PlayerPrefsKeys.h"
 #include "profile/UserData.h"
-#include "support/GameTest.h"
+#include "support/MapTest.h"
 
 namespace {
 
@@ -76,6 +77,32 @@ TEST_F(OlderScreens, TheGridPaysAFinishedModulesStarsUnlocksTheNextAndStartsItFr
     WaitForScene("Game");
     EXPECT_EQ(GameCore::levelID, 7);
     EXPECT_EQ(UserData::coins, coins + 800);
+}
+
+class OlderGrid : public MapTest {};
+
+// The grid plays the news of a race started from it; the map that the player goes on to has none of it left.
+TEST_F(OlderGrid, ARaceWonFromItLeavesNoNewsForTheMap) {
+    PreparePlayerAt(7);
+    Settings::SetInt(Keys::HasMadePurchase, 1);
+    Scene::Load("ModuleGrid");
+    WaitForMap();
+    Press("Module7");
+    WaitForScene("Game");
+    WaitForOpening();
+    WinRace(2);
+    WaitUntil([this] { return CanPress("nextButton") || CanPress("nextButton2"); }, "the result's buttons");
+    Press(CanPress("nextButton") ? "nextButton" : "nextButton2");
+    WaitForScene("ModuleGrid");
+    Wait(10);
+    EXPECT_TRUE(UserData::IsModuleUnlocked(8));
+
+    Back();
+    WaitForScene("StartScreen");
+    OpenMap();
+    Wait(6);
+    EXPECT_EQ(MarkerLevel(), 7);
+    EXPECT_FALSE(map().gameOverPopup->activeSelf());
 }
 
 TEST_F(OlderScreens, OnANarrowScreenNoModuleLiesUnderTheMapsButtons) {

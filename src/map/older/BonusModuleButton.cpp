@@ -13,6 +13,7 @@ void BonusModuleButton::Start() {
     ShowCollectible(number);
     ShowRequirement(number);
     ShowStars();
+    StartSequence(SpendTheNewsAtEndOfFrame());
     if (ID != LevelSelection::showProgressStarAnimation) return;
     LevelSelection::oldStarAmount != 0 ? ShowProgressStarAnimation() : ShowStarAnimation();
 }

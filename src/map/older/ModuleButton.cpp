@@ -38,6 +38,7 @@ void ModuleButton::Start() {
     }
     if (ShowStars() == 3) ShowChallengeMark();
     PlayTheNews();
+    StartSequence(SpendTheNewsAtEndOfFrame());
 }
 
 void ModuleButton::ShowCollectible() {

@@ -96,6 +96,11 @@ Sequence ModuleButtonBase::GetCoinsForStar(float delay, Vec2 position, int coins
     levelSelection->ShowGetCoinsLabel(coins, WithZ(OnTheMap(position, {0, -1})), false);
 }
 
+Sequence ModuleButtonBase::SpendTheNewsAtEndOfFrame() {
+    co_await EndOfFrame();
+    LevelSelection::ResetHandOver();
+}
+
 void ModuleButtonBase::ShowStarAnimation() {
     const int stars = UserData::GetStars(ID);
     if (stars >= 1) InAnimateStar(Star1, 1);

@@ -56,6 +56,9 @@ protected:
     void PulseAt(float delay, float scale, float time);
     Vec2 OnTheMap(Vec2 position, Vec2 offset) const;
     Sequence GetCoinsForStar(float delay, Vec2 position, int coins);
+    // Once every button of the scene has read the news of the last race in its start step, it is spent, as on the
+    // map: none of it is left for the next map scene.
+    static Sequence SpendTheNewsAtEndOfFrame();
 
     Ref<LevelSelection> levelSelection;
     Ref<LevelLayouts> levelLayouts;
