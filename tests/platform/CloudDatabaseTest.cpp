@@ -4,6 +4,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "engine/base/Random.h"
+#include "engine/settings/Database.h"
 #include "platform/desktop/CloudDatabase.h"
 #include "support/GameTest.h"
 
@@ -41,6 +43,38 @@ TEST_F(EmbeddedCloud, ADamagedFileIsKeptAsideAndTheNextRequestWorks) {
     EXPECT_THROW(cloud.FindOrCreateAccount(Device, "a"), std::runtime_error);
     EXPECT_EQ(cloud.Write(cloud.FindOrCreateAccount(Device, "a"), {{"data", "x"}}), 1);
     EXPECT_EQ(std::filesystem::file_size(folder() + "/cloud.db.damaged"), 5000U);
+}
+
+TEST_F(EmbeddedCloud, AnAccountsIDIsDrawnFromTheGamesRandomSourceOnceAndKept) {
+    const auto firstID = [&](const std::string& install, std::uint64_t seed) {
+        engine::Random::Seed(seed);
+        CloudDatabase cloud(folder() + "/" + install);
+        return cloud.PlayerID(cloud.FindOrCreateAccount(Device, "phone"));
+    };
+    const std::string first = firstID("a", 1);
+    EXPECT_EQ(first.size(), 16U);
+    EXPECT_EQ(first.find_first_not_of("0123456789ABCDEF"), std::string::npos) << first;
+    EXPECT_NE(firstID("b", 2), first) << "the first account of another install";
+    EXPECT_EQ(firstID("c", 1), first) << "a seed repeats a run";
+    EXPECT_EQ(firstID("a", 3), first) << "the cloud keeps it";
+
+    engine::Random::Seed(1);
+    CloudDatabase cloud(folder() + "/a");
+    EXPECT_NE(cloud.PlayerID(cloud.FindOrCreateAccount(Device, "tablet")), first) << "taken, so drawn again";
+}
+
+TEST_F(EmbeddedCloud, AnAccountFromBeforeIDsWereDrawnKeepsTheOneItShowed) {
+    std::filesystem::create_directories(folder() + "/old");
+    {
+        engine::Database old(folder() + "/old/cloud.db");
+        old.Execute("CREATE TABLE accounts (id INTEGER PRIMARY KEY, version INTEGER NOT NULL DEFAULT 0)");
+        old.Execute(
+            "CREATE TABLE identities (kind INTEGER, subject TEXT, account INTEGER, PRIMARY KEY (kind, subject))");
+        old.Execute("INSERT INTO accounts DEFAULT VALUES");
+        old.Execute("INSERT INTO identities VALUES (?, 'phone', 1)", {std::int64_t(Device)});
+    }
+    CloudDatabase cloud(folder() + "/old");
+    EXPECT_EQ(cloud.PlayerID(cloud.FindOrCreateAccount(Device, "phone")), "9E3779B97F4A7C15");
 }
 
 }  // namespace

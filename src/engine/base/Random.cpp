@@ -26,4 +26,8 @@ float Random::Value() {
     return float(generator() >> 40) / float(1 << 24);
 }
 
+std::uint64_t Random::Bits() {
+    return generator();
+}
+
 }  // namespace engine

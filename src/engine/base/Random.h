@@ -12,7 +12,8 @@ public:
 
     static int Range(int low, int highExcluded);  // low when the range is empty
     static float Range(float low, float high);
-    static float Value();  // in [0, 1)
+    static float Value();         // in [0, 1)
+    static std::uint64_t Bits();  // 64 of them
 
     template <class List>
     static auto Pick(const List& list) {

@@ -2,7 +2,10 @@
 
 #include <filesystem>
 
+#include <fmt/core.h>
+
 #include "engine/base/Log.h"
+#include "engine/base/Random.h"
 #include "engine/settings/Database.h"
 
 namespace platform {
@@ -14,7 +17,12 @@ constexpr const char* kFile = "/cloud.db";
 constexpr const char* kTables[] = {
     "CREATE TABLE IF NOT EXISTS accounts (id INTEGER PRIMARY KEY, version INTEGER NOT NULL DEFAULT 0)",
     "CREATE TABLE IF NOT EXISTS identities (kind INTEGER, subject TEXT, account INTEGER, PRIMARY KEY (kind, subject))",
-    "CREATE TABLE IF NOT EXISTS records (account INTEGER, name TEXT, value TEXT, PRIMARY KEY (account, name))"};
+    "CREATE TABLE IF NOT EXISTS records (account INTEGER, name TEXT, value TEXT, PRIMARY KEY (account, name))",
+    "CREATE TABLE IF NOT EXISTS players (account INTEGER PRIMARY KEY, id TEXT NOT NULL UNIQUE)"};
+
+std::string FormatPlayerID(std::uint64_t number) {
+    return fmt::format("{:016X}", number);
+}
 
 template <class T>
 T Cell(const Database::Row& row, int column) {
@@ -65,8 +73,33 @@ CloudDatabase::Account CloudDatabase::FindOrCreateAccount(Cloud::Identity kind, 
         if (account) return;
         account = Cell<Account>(database_->Execute("INSERT INTO accounts DEFAULT VALUES RETURNING id").at(0), 0);
         SetOwner(kind, subject, *account);
+        DrawPlayerID(*account);
     });
     return account.value();
+}
+
+// Drawn again in the rare case that another account has it.
+void CloudDatabase::DrawPlayerID(Account account) {
+    std::string id;
+    do {
+        id = FormatPlayerID(engine::Random::Bits());
+    } while (!database_->Execute("SELECT 1 FROM players WHERE id = ?", {id}).empty());
+    database_->Execute("INSERT INTO players VALUES (?, ?)", {account, id});
+}
+
+std::string CloudDatabase::PlayerID(Account account) {
+    std::string id;
+    Transact([&] {
+        const auto rows = database_->Execute("SELECT id FROM players WHERE account = ?", {account});
+        if (!rows.empty()) {
+            id = Cell<std::string>(rows[0], 0);
+            return;
+        }
+        // An account made before its id was drawn keeps the one that it has always shown.
+        id = FormatPlayerID(std::uint64_t(account) * 0x9e3779b97f4a7c15);
+        database_->Execute("INSERT INTO players VALUES (?, ?)", {account, id});
+    });
+    return id;
 }
 
 // An account may have any number of devices, but only one identity of each other kind.

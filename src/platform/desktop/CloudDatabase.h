@@ -22,6 +22,8 @@ public:
     ~CloudDatabase();
 
     Account FindOrCreateAccount(Cloud::Identity kind, const std::string& subject);
+    // What the player is shown: 16 hexadecimal digits, drawn from the game's random source when the account is made.
+    std::string PlayerID(Account account);
     // Answers with the reason when it refuses.
     std::optional<Cloud::Error> Link(Account account, Cloud::Identity kind, const std::string& subject, bool force);
     Cloud::Data Read(Account account);
@@ -33,6 +35,7 @@ private:
     std::optional<Account> OwnerOf(Cloud::Identity kind, const std::string& subject);
     void SetOwner(Cloud::Identity kind, const std::string& subject, Account account);
     int VersionOf(Account account);
+    void DrawPlayerID(Account account);
 
     std::string folder_;
     std::unique_ptr<engine::Database> database_;

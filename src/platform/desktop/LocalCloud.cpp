@@ -1,7 +1,5 @@
 #include "platform/desktop/LocalCloud.h"
 
-#include <fmt/core.h>
-
 #include "engine/time/Clock.h"
 #include "engine/time/Time.h"
 #include "platform/Device.h"
@@ -16,11 +14,6 @@ std::string SubjectOf(Cloud::Identity identity, const std::string& secret) {
     std::string subject = identity == Cloud::Identity::Device ? secret : LocalIdentity::UserOfToken(secret);
     if (subject.empty()) throw std::runtime_error("the token is not valid");
     return subject;
-}
-
-// Scattered, so that it does not read as a head count, yet the same in every repeat of a run.
-std::string PlayerID(CloudDatabase::Account account) {
-    return fmt::format("{:016X}", std::uint64_t(account) * 0x9e3779b97f4a7c15);
 }
 
 }  // namespace
@@ -61,9 +54,10 @@ CloudDatabase::Account LocalCloud::account() const {
 void LocalCloud::Login(Identity identity, const std::string& secret, std::function<void(const std::string&)> onDone,
                        OnError onError) {
     Serve(Request::Login, onError, [&]() -> Action {
-        return [this, onDone, account = database_.FindOrCreateAccount(identity, SubjectOf(identity, secret))] {
+        const CloudDatabase::Account account = database_.FindOrCreateAccount(identity, SubjectOf(identity, secret));
+        return [this, onDone, account, player = database_.PlayerID(account)] {
             account_ = account;
-            onDone(PlayerID(account));
+            onDone(player);
         };
     });
 }
