@@ -31,7 +31,7 @@ Application::Application(Options options) : options_(std::move(options)) {
     Settings::Open(options_.dataDir);
     Random::Seed(options_.seed ? *options_.seed : std::random_device()());
     platform::InstallDesktop({options_.dataDir, options_.cloudDir, options_.platform, options_.offline,
-                              options_.developer, options_.now.has_value()});
+                              options_.developer, options_.now.has_value(), options_.locale});
     scenes::InstallSystemScreens();
     scenes::RegisterScenes();
 }

@@ -72,6 +72,9 @@ std::optional<int> ReadDriveOptions(int argc, char** argv, Options& options) {
     line.add_option_function<std::string>(
         "--now", [&](const std::string& text) { ReadTime(text, options); },
         "Where the clock starts, as 2026-03-02T10:00:00");
+    line.add_option("--zone", options.zone,
+                    "The time zone that the machine names, as Europe/Berlin; the clock stays in UTC");
+    line.add_option("--locale", options.locale, "The machine's locale, as de_DE.UTF-8");
     return Parse(line, argc, argv);
 }
 

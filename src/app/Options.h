@@ -20,6 +20,8 @@ struct Options {
     bool developer = false;
     std::optional<std::uint64_t> seed;
     std::optional<engine::DateTime> now;  // where a simulated clock starts
+    std::string zone;                     // a simulated clock's time zone, as "Europe/Berlin"; empty: "Etc/UTC"
+    std::string locale;                   // as "de_DE.UTF-8"; empty: the machine's, or none with a simulated clock
 };
 
 // Both read the command line, and return an exit code when the program should end now: after its help, or after one

@@ -14,6 +14,7 @@ class Cloud;
 class Device;
 class ExpansionFiles;
 class GameServices;
+class GeoLookup;
 class Http;
 class Notifications;
 class SocialNetwork;
@@ -29,6 +30,7 @@ struct Services {
     std::shared_ptr<Cloud> cloud;
     std::shared_ptr<ExpansionFiles> expansionFiles;
     std::shared_ptr<GameServices> gameServices;
+    std::shared_ptr<GeoLookup> geoLookup;
     std::shared_ptr<Notifications> notifications;
     std::shared_ptr<SocialNetwork> social;
     std::shared_ptr<Store> store;
@@ -62,6 +64,9 @@ inline ExpansionFiles& expansionFiles() {
 }
 inline GameServices& gameServices() {
     return *Installed().gameServices;
+}
+inline GeoLookup& geoLookup() {
+    return *Installed().geoLookup;
 }
 inline Notifications& notifications() {
     return *Installed().notifications;

@@ -9,6 +9,7 @@
 #include "platform/AdMediation.h"
 #include "platform/Config.h"
 #include "platform/Device.h"
+#include "platform/GeoLookup.h"
 #include "platform/Http.h"
 #include "profile/PlayerPrefsKeys.h"
 #include "services/ConsentPopup.h"
@@ -84,11 +85,8 @@ void PrivacyConsentHandler::LookUp(const std::function<void(const std::optional<
     const auto onResponse =
         Bind(this, [onDone](const platform::Http::Response& response) { onDone(ReadAnswer(response)); });
     const std::string& endpoint = platform::Config::Get("geoIP.endpoint");
-    if (endpoint.empty()) {
-        engine::Post(
-            [onResponse] { onResponse(platform::Http::Response{.error = "no lookup service is configured"}); });
-        return;
-    }
+    // Without a service of its own the game asks the platform, which tells it from the device.
+    if (endpoint.empty()) return platform::geoLookup().Check(onResponse);
     // The query carries the access key, which must not cross the network in the clear.
     if (!endpoint.starts_with("https://")) {
         engine::Post([onResponse] {

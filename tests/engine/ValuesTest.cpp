@@ -1,4 +1,5 @@
 #include "engine/text/Strings.h"
+#include "engine/time/Clock.h"
 #include "support/GameTest.h"
 
 namespace {
@@ -12,6 +13,17 @@ TEST(Dates, KnowTheCalendarAndBothStoredFormats) {
     EXPECT_EQ(leapEvening.dayOfWeek(), engine::DayOfWeek::Saturday);
     EXPECT_EQ(DateTime::UnixEpoch().ticks, 621'355'968'000'000'000);
     EXPECT_FALSE(DateTime::TryFrom(2021, 2, 29));
+}
+
+// TEST, not TEST_F: no simulated clock stands in for the machine's.
+TEST(Dates, TheMachinesZoneIsNamedAsInTheDatabaseHoweverTZGivesIt) {
+    for (const auto& [variable, name] : {std::pair{":Europe/Berlin", "Europe/Berlin"},
+                                         {"/usr/share/zoneinfo/Asia/Nicosia", "Asia/Nicosia"},
+                                         {"America/New_York", "America/New_York"},
+                                         {"CET-1CEST", "CET-1CEST"}}) {
+        setenv("TZ", variable, 1);
+        EXPECT_EQ(engine::Clock::TimeZone(), name);
+    }
 }
 
 TEST(Numbers, AreGroupedAndParsedStrictly) {

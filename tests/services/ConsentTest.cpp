@@ -104,7 +104,44 @@ TEST_F(Consent, InsideTheEUNoAdComesBeforeTheAnswerWhichCanBeChangedLater) {
     EXPECT_EQ(ads().starts, 1);
 }
 
-TEST_F(Consent, WithNoEndpointTheLookupFailsAndTheNextStartMayCloseTheQuestion) {
+TEST_F(Consent, WithNoServiceTheZoneOrElseTheLocaleTellsWhetherThePlayerIsAsked) {
+    struct Case {
+        std::string zone, locale;
+        bool asked;
+        std::string state;
+    };
+    int installs = 0;
+    for (const Case& each : std::vector<Case>{{"Europe/Berlin", "", true, "NotAsked"},
+                                              {"Atlantic/Canary", "en_US.UTF-8", true, "NotAsked"},
+                                              {"America/New_York", "de_DE.UTF-8", false, "NotNeeded"},
+                                              {"Europe/London", "", false, "NotNeeded"},
+                                              {"Etc/UTC", "fr_FR.UTF-8", true, "NotAsked"},
+                                              {"UTC", "en_GB.UTF-8", false, "NotNeeded"},
+                                              {"Etc/UTC", "C.UTF-8", false, "UnknownCountry"}}) {
+        options.dataDir = folder() + "/" + std::to_string(++installs);
+        options.zone = each.zone;
+        options.locale = each.locale;
+        EarlierRun([&] {
+            SCOPED_TRACE(each.zone + " " + each.locale);
+            if (each.asked) {
+                WaitForTheQuestion();
+                EXPECT_EQ(state(), each.state);
+                Press("consentPopup/yesButton");
+                for (const char* control : {"startButton", "menuButton", "consentButton"}) Press(control);
+                EXPECT_TRUE(CanPress("consentPopup/yesButton"));
+            } else {
+                WaitUntilSettled();
+                for (const char* control : {"startButton", "menuButton"}) Press(control);
+                EXPECT_FALSE(CanPress("consentButton"));
+                EXPECT_EQ(state(), each.state);
+            }
+            EXPECT_EQ(Logged("WWW error: neither the time zone nor the locale names a country"),
+                      each.state == "UnknownCountry");
+        });
+    }
+}
+
+TEST_F(Consent, WhenTheDeviceNamesNoCountryTheLookupFailsAndTheNextStartMayCloseTheQuestion) {
     EarlierRun([&] {
         WaitUntilSettled();
         EXPECT_EQ(state(), "UnknownCountry");

@@ -35,6 +35,7 @@ bool ReachableControl::Matches(std::string_view names) const {
 }
 
 Driver::Driver(app::Options options, Window window) : clock_(options.now.value_or(DateTime::From(2026, 3, 2, 10))) {
+    if (!options.zone.empty()) clock_.SetTimeZone(options.zone);
     Clock::SetSource(&clock_);
     options.now = clock_.UtcNow();
     options.seed = options.seed.value_or(1);

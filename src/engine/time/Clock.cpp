@@ -1,6 +1,8 @@
 #include "engine/time/Clock.h"
 
+#include <cstdlib>
 #include <ctime>
+#include <filesystem>
 #include <random>
 
 #include "engine/base/Content.h"
@@ -29,6 +31,19 @@ public:
     std::string BootID() const override {
         static const std::string id = ReadFile("/proc/sys/kernel/random/boot_id").value_or("").substr(0, 36);
         return id;
+    }
+
+    // Where the C library finds it: TZ, which may name a file, and otherwise the link /etc/localtime.
+    std::string TimeZone() const override {
+        std::error_code failed;
+        const char* variable = std::getenv("TZ");
+        std::string name = variable && variable[0] ? std::string(variable)
+                                                   : std::filesystem::read_symlink("/etc/localtime", failed).string();
+        if (name.starts_with(':')) name.erase(0, 1);
+        if (const std::size_t folder = name.rfind("zoneinfo/"); folder != std::string::npos) {
+            name.erase(0, folder + std::string_view("zoneinfo/").size());
+        }
+        return name;
     }
 };
 
@@ -68,6 +83,9 @@ TimeSpan Clock::Uptime() {
 }
 std::string Clock::BootID() {
     return source->BootID();
+}
+std::string Clock::TimeZone() {
+    return source->TimeZone();
 }
 
 }  // namespace engine

@@ -17,6 +17,8 @@ public:
     virtual TimeSpan Uptime() const = 0;
     // Differs from one boot to the next.
     virtual std::string BootID() const = 0;
+    // The zone's name in the time zone database, as "Europe/Berlin"; empty when the machine names none.
+    virtual std::string TimeZone() const = 0;
 };
 
 // A clock that moves only when it is told to. Each one counts as a boot of its own.
@@ -27,17 +29,21 @@ public:
     void Advance(TimeSpan span);
     // As a player who sets the system clock: the uptime stays.
     void SetSystemTime(DateTime utc) { utc_ = utc; }
+    // The name alone: the offset from UTC stays the one that the clock was made with.
+    void SetTimeZone(std::string name) { zone_ = std::move(name); }
 
     DateTime UtcNow() const override { return utc_; }
     TimeSpan UtcOffset(DateTime) const override { return utcOffset_; }
     TimeSpan Uptime() const override { return uptime_; }
     std::string BootID() const override { return bootID_; }
+    std::string TimeZone() const override { return zone_; }
 
 private:
     DateTime utc_;
     TimeSpan utcOffset_;
     TimeSpan uptime_;
     std::string bootID_;
+    std::string zone_ = "Etc/UTC";
 };
 
 // The device's clock.
@@ -52,6 +58,7 @@ public:
     static DateTime ToUtc(DateTime local);
     static TimeSpan Uptime();
     static std::string BootID();
+    static std::string TimeZone();
 };
 
 }  // namespace engine

@@ -10,6 +10,7 @@
 #include "platform/desktop/LocalCloud.h"
 #include "platform/desktop/LocalExpansionFiles.h"
 #include "platform/desktop/LocalGameServices.h"
+#include "platform/desktop/LocalGeoLookup.h"
 #include "platform/desktop/LocalNotifications.h"
 #include "platform/desktop/LocalSocialNetwork.h"
 
@@ -28,6 +29,7 @@ void InstallDesktop(const DesktopOptions& options) {
     services.cloud = std::make_shared<LocalCloud>(options.cloudDir);
     services.expansionFiles = std::make_shared<LocalExpansionFiles>();
     services.gameServices = std::make_shared<LocalGameServices>(deviceStore);
+    services.geoLookup = std::make_shared<LocalGeoLookup>(options);
     services.notifications = std::make_shared<LocalNotifications>(deviceStore);
     services.social = std::make_shared<LocalSocialNetwork>(deviceStore);
     services.store = std::make_shared<DesktopStore>();

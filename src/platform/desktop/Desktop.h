@@ -13,6 +13,7 @@ struct DesktopOptions {
     bool offline = false;
     bool developer = false;
     bool simulated = false;  // no page or mail is really opened
+    std::string locale;      // as "de_DE.UTF-8"; empty: the machine's, or none in a simulated run
 };
 
 // Installs the stand-ins of this folder. Apart from HTTP, nothing that they do leaves the machine.
