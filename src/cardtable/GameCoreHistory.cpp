@@ -73,6 +73,8 @@ void GameCore::RewindLastMove(bool isFree) {
         HideGameOver();
     } else if (moveHistory.back() == Move::Match) {
         DecreaseStreak();
+        // A board holds one doubler at most, so the mark is that card's, and goes back with it.
+        if (card.cardType == CardType::Type::StreakDoubler) streakDoublerActive = false;
         MoveCardFromWasteToBoard(card);
     } else {
         DecreaseStreak();

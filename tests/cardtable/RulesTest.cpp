@@ -167,6 +167,20 @@ TEST_F(Streaks, TheDoublerWaitsForAStreakThatPaysAndIsThenUsedUp) {
     }
 }
 
+TEST_F(Streaks, ARewoundDoublerGoesBackUnarmedAndDoublesOnceWhenPlayedAgain) {
+    Deal({.board = "doubler 3h/4h/5h/6h/7h 3d/4d/5d/6d/7d Kd", .waste = "9s", .stock = "2c 2d 2h 9c 9d"});
+    Tap("doubler");
+    Press("rewindButton");
+    Draw();
+    for (const auto& [run, coins] :
+         {std::pair("3h 4h 5h 6h 7h", 150), std::pair("doubler", 0), {"3d 4d 5d 6d 7d", 300}}) {
+        const int before = UserData::coins;
+        Tap(run);
+        Draw();
+        EXPECT_EQ(UserData::coins - before, coins) << run;
+    }
+}
+
 TEST_F(Streaks, TheMedalFollowsTheCardsLeftBothWays) {
     Deal({.board = "3h 4h 5h 6h 7h 8h Kd", .waste = "2s", .bronze = 5, .silver = 3, .gold = 2});
     for (const auto& [card, medal] : {std::pair("3h", 0), {"4h", 1}, {"5h", 1}, {"6h", 2}, {"7h", 3}}) {
