@@ -78,7 +78,9 @@ void GameCore::ShowBlur(Card& card) {
     gameUI->AddCardBlur(OnOverlay(card.object().position()), -card.startRotationFaceUp);
 }
 
+// Only a rewind shortens a streak.
 void GameCore::DecreaseStreak() {
+    ChallengeHandler::instance->CardRewound();
     streakNum = std::max(streakNum - 1, 0);
     ChallengeHandler::instance->SetCurrentStreakNum(streakNum);
 }

@@ -32,6 +32,8 @@ public:
     virtual void WrongCardSelected() {}
     virtual void AllCardsRemoved() {}
     virtual void SetCurrentStreakNum(int /*streakNum*/) {}
+    // A match or a power-up card is taken back; the shorter streak is reported next.
+    virtual void CardRewound() {}
     virtual void DrawCard() {}
     virtual void GotBronceMedal() {}
     virtual void TimerDone() {}

@@ -68,6 +68,10 @@ void ChallengeHandler::SetCurrentStreakNum(int streakNum) {
     if (currentChallenge) currentChallenge->SetCurrentStreakNum(streakNum);
 }
 
+void ChallengeHandler::CardRewound() {
+    if (currentChallenge) currentChallenge->CardRewound();
+}
+
 void ChallengeHandler::DrawCard() {
     if (currentChallenge) currentChallenge->DrawCard();
 }

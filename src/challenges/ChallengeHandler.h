@@ -53,6 +53,7 @@ public:
     void WrongCardSelected();
     void AllCardsRemoved();
     void SetCurrentStreakNum(int streakNum);
+    void CardRewound();
     void DrawCard();
     void GotBronceMedal();
 

@@ -43,8 +43,21 @@ void ValuesInStreakChallenge::CardMatched(const Card& card) {
 
 void ValuesInStreakChallenge::SetCurrentStreakNum(int streakNum) {
     const int value = std::exchange(lastMatchedCard, kNone);
-    if (streakNum <= 0 || value < lowestValue || value > kAce) return;
+    // Only a longer streak has a new step: a rewind, a draw or the emptied board reports a shorter one.
+    if (streakNum <= std::ssize(countedSteps)) return;
+    const bool counts = value >= lowestValue && value <= kAce;
+    countedSteps.push_back(counts ? value : kNone);
+    if (!counts) return;
     ++cardValueCounter.at(value - kTwo);
+    CountTo(std::ranges::max(cardValueCounter));
+}
+
+void ValuesInStreakChallenge::CardRewound() {
+    if (countedSteps.empty()) return;
+    const int value = countedSteps.back();
+    countedSteps.pop_back();
+    if (value == kNone) return;
+    --cardValueCounter.at(value - kTwo);
     CountTo(std::ranges::max(cardValueCounter));
 }
 
@@ -56,6 +69,7 @@ void ValuesInStreakChallenge::DrawCard() {
 void ValuesInStreakChallenge::ForgetCards() {
     lastMatchedCard = kNone;
     cardValueCounter = {};
+    countedSteps.clear();
 }
 
 ChallengeAcesWithinStreak::ChallengeAcesWithinStreak(int targetQuantity)

@@ -3,6 +3,7 @@
 // The kinds that judge streaks. None of them can fail.
 
 #include <array>
+#include <vector>
 
 #include "challenges/CardTraits.h"
 #include "challenges/Challenge.h"
@@ -41,13 +42,14 @@ private:
 };
 
 // --- Cards of one value since the last draw. A card counts with the streak report that follows it, and only with that
-// one: rewinds and power-ups report the streak too, but bring no card.
+// one: rewinds and power-ups report the streak too, but bring no card. A rewound card no longer counts.
 
 class ValuesInStreakChallenge : public Challenge {
 public:
     void Init(bool isFinished) override;
     void CardMatched(const Card& card) override;
     void SetCurrentStreakNum(int streakNum) override;
+    void CardRewound() override;
     void DrawCard() override;
 
 protected:
@@ -60,6 +62,9 @@ private:
     int lowestValue;  // that counts
     int lastMatchedCard = CardTraits::kNone;
     std::array<int, 13> cardValueCounter{};  // from the two to the ace
+    // One for each step of the streak since the last draw: the value that it counted, or none. A rewind takes back the
+    // last; one that goes back past the draw finds none, as the draw has forgotten its cards already.
+    std::vector<int> countedSteps;
 };
 
 struct ChallengeAcesWithinStreak : ValuesInStreakChallenge {

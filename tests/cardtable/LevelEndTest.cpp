@@ -152,6 +152,7 @@ struct Eavesdropper : Challenge {
     void WrongCardSelected() override { heard += "wrong "; }
     void AllCardsRemoved() override { heard += "cleared "; }
     void SetCurrentStreakNum(int streak) override { heard += "streak" + std::to_string(streak) + " "; }
+    void CardRewound() override { heard += "rewound "; }
     void DrawCard() override { heard += "draw "; }
     void GotBronceMedal() override { heard += "bronze "; }
     bool RaceFinished() override {
@@ -177,7 +178,7 @@ TEST_F(ChallengeFeed, HearsOfEveryMoveInOrder) {
     EXPECT_EQ(heard(), "missed streak0 draw ");
     core().CreatePowerUpCard(9);
     core().RewindLastMove(true);
-    EXPECT_EQ(heard(), "streak1 streak0 ");
+    EXPECT_EQ(heard(), "streak1 rewound streak0 ");
     challenge.usesSilvers = true;
     Tap("coin10");
     core().CreatePowerUpCard(9);

@@ -32,6 +32,7 @@ protected:
             service.SetCurrentStreakNum(streak = 0);
             service.DrawCard();
         } else if (move == "rewind") {
+            service.CardRewound();
             service.SetCurrentStreakNum(--streak);
         } else if (move == "wild") {
             service.SetCurrentStreakNum(++streak);
@@ -115,6 +116,29 @@ TEST_F(Challenges, EveryKindIsDecidedByItsOwnRule) {
         EXPECT_EQ(challenge.challengeFinished, race.won);
         EXPECT_EQ(challenge.challengeFailed, !race.won);
         EXPECT_EQ(service.IsChallengeFinished(race.level), race.won);
+    }
+}
+
+TEST_F(Challenges, ARewoundCardNoLongerCountsForItsValue) {
+    const int aces = 24, sameValue = 28;
+    const struct {
+        int level;
+        std::string moves;
+        int count;
+    } races[] = {
+        {aces, "14s rewind 14h", 1},
+        {aces, "14s 5s rewind rewind 14h", 1},
+        {aces, "14s wild rewind 14h", 2},
+        {sameValue, "7s 7h 8s rewind rewind 7d", 2},
+        {sameValue, "7s 7h 9s 9h rewind rewind 9d", 2},
+    };
+    for (const auto& race : races) {
+        SCOPED_TRACE(race.moves);
+        service.ResetAllChallenges();
+        const Challenge& challenge = Arm(race.level);
+        for (const std::string& move : engine::Split(race.moves, ' ')) Play(move);
+        EXPECT_EQ(challenge.currentQuantity, race.count);
+        EXPECT_EQ(challenge.challengeFinished, race.count == challenge.targetQuantity);
     }
 }
 

@@ -1,10 +1,11 @@
+#include "challenges/Challenge.h"
 #include "challenges/ChallengeUI.h"
 #include "profile/UserData.h"
 #include "support/RaceTest.h"
 
 namespace {
 
-constexpr int kTimeLevel = 1, kQuantityLevel = 2, kQuantityAndTimeLevel = 4, kBinaryLevel = 17;
+constexpr int kTimeLevel = 1, kQuantityLevel = 2, kQuantityAndTimeLevel = 4, kBinaryLevel = 17, kTwoAcesLevel = 24;
 
 class ChallengeBadgeTest : public RaceTest, public testing::WithParamInterface<int> {
 protected:
@@ -41,6 +42,22 @@ TEST_F(ChallengeBadgeTest, AFailedChallengeCannotBeWonInThatRace) {
     EXPECT_TRUE(badge().checkbox_cross->activeInHierarchy());
     WinRace();
     EXPECT_FALSE(UserData::IsChallengeFinished(kBinaryLevel));
+}
+
+TEST_F(ChallengeBadgeTest, AnAceTakenAgainAfterItsRewindCountsOnce) {
+    PrepareRacer();
+    UserData::ModuleFinished(kTwoAcesLevel, 3);
+    Deal({.board = "As Kh Ah Qd", .waste = "2s", .level = kTwoAcesLevel});
+    Tap("As");
+    Press("rewindButton");
+    Tap("As");
+    Wait(1);
+    EXPECT_EQ(ChallengeHandler::instance->currentChallenge->currentQuantity, 1);
+    EXPECT_FALSE(UserData::IsChallengeFinished(kTwoAcesLevel));
+
+    Tap("Kh Ah");
+    Wait(1);
+    EXPECT_TRUE(UserData::IsChallengeFinished(kTwoAcesLevel));
 }
 
 TEST_F(ChallengeBadgeTest, TheCountdownRunsOutEvenInThePauseMenu) {
