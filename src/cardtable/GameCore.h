@@ -207,6 +207,7 @@ private:
     bool stockCardsMoving = false;
 
     bool coinFromStackAnimFinished = false, fireworkAnimFinished = false, levelIsCompleted = false;
+    int levelEnds = 0;  // more than one when the race went on after the lost popup
     bool willShowChallengePopupInGame = false, willShowGameOverAfterChallenge = false;
     SequenceHandle stockCardsMovingMethod, ShowGameOverWithDelay, ShowChallengePopupWithDelay;
 };

@@ -128,8 +128,11 @@ Sequence GameCore::ShowFireworks() {
 void GameCore::LevelCompleted() {
     if (std::exchange(levelIsCompleted, true)) return;
     CloseTable();
-    Settings::SetInt(PlayerPrefsKeys::LevelsUntilSpecialCard,
-                     Settings::GetInt(PlayerPrefsKeys::LevelsUntilSpecialCard) - 1);
+    ++levelEnds;
+    if (levelEnds == 1) {
+        Settings::SetInt(PlayerPrefsKeys::LevelsUntilSpecialCard,
+                         Settings::GetInt(PlayerPrefsKeys::LevelsUntilSpecialCard) - 1);
+    }
     medalIDLevel = currMedalID;
     HandleLevelDone();
     if (std::exchange(willShowChallengePopupInGame, false)) {
@@ -158,17 +161,23 @@ void GameCore::HandleLevelDone() {
     KTB::leaderboards->SubmitScore("moststars", SponsorshipHandler::GetTotalStars(false));
 }
 
+// Once for the level run: a later end of a race that went on after the lost popup can only add its medal's ribbon.
 void GameCore::ReportLevelDone() const {
-    const std::string event = isBonusRound ? "bonus_level" : "levels";
-    const std::string level = std::to_string(LevelNumber()), stars = std::to_string(medalIDLevel);
-    Log::Info(fmt::format("LOG: {} -> level: {} / stars: {}", event, level, stars));
-    FirebaseEventCreator::LogEvent(event, {{"level", level}, {"stars", stars}});
+    const bool firstEnd = levelEnds == 1;
+    if (firstEnd) {
+        const std::string event = isBonusRound ? "bonus_level" : "levels";
+        const std::string level = std::to_string(LevelNumber()), stars = std::to_string(medalIDLevel);
+        Log::Info(fmt::format("LOG: {} -> level: {} / stars: {}", event, level, stars));
+        FirebaseEventCreator::LogEvent(event, {{"level", level}, {"stars", stars}});
 
-    if (levelID > 0) ReportAchievement(AchievementIDs::COMPLETE_RACE_1);
-    if (levelID > 2) ReportAchievement(AchievementIDs::COMPLETE_ROUND_1);
+        if (levelID > 0) ReportAchievement(AchievementIDs::COMPLETE_RACE_1);
+        if (levelID > 2) ReportAchievement(AchievementIDs::COMPLETE_ROUND_1);
+    }
     if (medalIDLevel > 0) ReportAchievement(kRibbons.at(medalIDLevel - 1));
-    KTB::analytics->TrackEvent(isBonusRound ? AnalyticsHandlerAdjust::BONUS_RACES_COMPLETED
-                                            : AnalyticsHandlerAdjust::RACES_COMPLETED);
+    if (firstEnd) {
+        KTB::analytics->TrackEvent(isBonusRound ? AnalyticsHandlerAdjust::BONUS_RACES_COMPLETED
+                                                : AnalyticsHandlerAdjust::RACES_COMPLETED);
+    }
 }
 
 // Before the new stars are stored, because it compares them with the old ones.

@@ -5,7 +5,10 @@
 #include "gamescreen/GameUI.h"
 #include "gamescreen/popups/GameLostPopup.h"
 #include "gamescreen/popups/GameOverPopup.h"
+#include "kitebridge/KTB.h"
 #include "map/LevelSelection.h"
+#include "platform/Config.h"
+#include "profile/Achievements.h"
 #include "profile/PlayerPrefsKeys.h"
 #include "profile/UserData.h"
 #include "support/RaceTest.h"
@@ -26,6 +29,17 @@ protected:
             },
             "the result");
         return Time::time() - start;
+    }
+
+    // Under the platform's own id, whether the game services took the report or not.
+    int TimesReported(std::string_view achievement) const {
+        for (const platform::Config::Record& record : platform::Config::Records("achievements")) {
+            if (record.at("id") != achievement) continue;
+            const std::string& id =
+                CurrentPlatform::instance().Choose(record.at("idApple"), record.at("idGoogle"), record.at("idAmazon"));
+            return TimesLogged("achievement of id: " + id + " ");
+        }
+        throw std::invalid_argument("No achievement is called " + std::string(achievement));
     }
 
     int coinsBeforeTheResult = 0;  // which pays for the stars
@@ -83,6 +97,28 @@ TEST_F(LevelEnd, ALostRaceStoresNothing) {
     EXPECT_EQ(TimesLogged("LOG: levels -> level: 5 / stars: 0"), 1);
     EXPECT_FALSE(UserData::starsInModules.contains(5));
     EXPECT_EQ(UserData::GetHighestUnlockedLevelID(), unlocked);
+}
+
+// Its one level run is counted and reported at its first end; a medal won later is still stored, with its ribbon.
+TEST_F(LevelEnd, ARaceThatGoesOnAfterTheLostPopupIsCountedOnceHoweverOftenItEnds) {
+    Deal({.board = "Kd Kh Kc", .waste = "6s", .stock = "2c"});
+    LoseRace();
+    Press("gameLostPopup/closeButton");
+    Press("endLevelButton1");
+    WaitUntil([] { return GameUI::InScene().gameLostPopup->activeSelf(); }, "the lost popup again");
+    Press("gameLostPopup/closeButton");
+    WinRace();
+    Wait(1);
+
+    EXPECT_EQ(Settings::GetInt(PlayerPrefsKeys::LevelsUntilSpecialCard), 999);
+    EXPECT_EQ(TimesLogged("LOG: levels -> level: 5 / stars: 0"), 1);
+    EXPECT_EQ(TimesLogged("LOG: levels"), 1);
+    EXPECT_EQ(TimesLogged("TRACK EVENT: " + std::string(AnalyticsHandlerAdjust::RACES_COMPLETED)), 1);
+    for (const auto id :
+         {AchievementIDs::COMPLETE_RACE_1, AchievementIDs::COMPLETE_ROUND_1, AchievementIDs::FINISH_WITH_BLUE_RIBBON}) {
+        EXPECT_EQ(TimesReported(id), 1) << id;
+    }
+    EXPECT_EQ(UserData::GetStars(5), 3);
 }
 
 TEST_F(LevelEnd, TellsTheMapWhatIsNew) {
