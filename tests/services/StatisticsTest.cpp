@@ -8,9 +8,9 @@ namespace {
 
 class Statistics : public WebTest {
 protected:
-    void Begin() {
+    void Begin(int status = 200) {
         Launch();
-        platform::Config::Set("statistics.endpoint", Serve(""));
+        platform::Config::Set("statistics.endpoint", Serve("", status));
         platform::Config::Set("statistics.signingKey", "s3cretKey0");
     }
 
@@ -24,9 +24,9 @@ protected:
 
     // A request that was not to be made would have arrived before this one.
     std::size_t RequestsSoFar() {
-        const int answers = TimesLogged("WWW Ok!");
+        const int answers = TimesLogged("WWW ");
         PlayFabHandler::instance->SendUserData("last", "one", "0", "");
-        WaitForAnswer([&] { return TimesLogged("WWW Ok!") > answers; });
+        WaitForAnswer([&] { return TimesLogged("WWW ") > answers; });
         return Requests().size() - 1;
     }
 
@@ -38,18 +38,23 @@ protected:
 TEST_F(Statistics, TheQueryIsEscapedAndSignedUnescaped) {
     Begin();
     clock().SetSystemTime(DateTime::UnixEpoch().AddSeconds(1772445600.9));
-    PlayFabHandler::instance->SendUserData("Zoë", "O'Ash", "1&sig=x", "a+b@players.example");
+    // Every character that the escaping names, a control character, and some that stay.
+    const std::string lastName = R"(O'Ash @&;:<>=?"'/\!#%+$,{}|^[]`)"
+                                 "\t~*()-._";
+    PlayFabHandler::instance->SendUserData("Zoë", lastName, "1:2", "a+b@players.example");
     WaitForAnswer([&] { return Logged("WWW Ok!"); });
     EXPECT_EQ(Requests().at(0),
-              "/classicGames.php?email=a%2bb%40players.example&game_type=7&facebookID=1%26sig%3dx"
-              "&name=Zo%c3%ab+O%27Ash&time=1772445600&sig=de29f46ca93d56919f1b12ae43118f03");
+              "/classicGames.php?email=a%2bb%40players.example&game_type=7&facebookID=1:2"
+              "&name=Zo%c3%ab+O%27Ash+%40%26%3b%3a%3c%3e%3d%3f%22%27%2f%5c%21%23%25%2b%24%2c%7b%7d%7c%5e%5b%5d%60%09"
+              "~*()-._&time=1772445600&sig=a9dcd9a898a4196626fe6f072614cec0");
     EXPECT_FALSE(Logged("s3cretKey0"));
 }
 
+// Not even when that report failed.
 TEST_F(Statistics, OnlyTheFirstSignInOfAnInstallIsReported) {
-    Begin();
+    Begin(503);
     SignIn(withEmail);
-    WaitForAnswer([&] { return Logged("WWW Ok!"); });
+    WaitForAnswer([&] { return Logged("WWW Error: "); });
     SignIn(withEmail);
     EXPECT_EQ(RequestsSoFar(), 1U);
     EXPECT_EQ(TimesLogged("TRACK EVENT: "), 1);

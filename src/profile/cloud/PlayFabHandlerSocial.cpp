@@ -150,9 +150,10 @@ void PlayFabHandler::SendUserData(const std::string& firstName, const std::strin
     const std::string name = firstName + " " + lastName;
     const std::string sig = Md5Sum(fmt::format("email{}facebookID{}game_type{}name{}time{}skey{}", email, fbid,
                                                kGameType, name, time, Config::Get("statistics.signingKey")));
+    // Only the e-mail and the name are escaped: the social network's user ids are digits.
     const std::string url =
         fmt::format("{}/classicGames.php?email={}&game_type={}&facebookID={}&name={}&time={}&sig={}", endpoint,
-                    EscapeForQuery(email), kGameType, EscapeForQuery(fbid), EscapeForQuery(name), time, sig);
+                    EscapeForQuery(email), kGameType, fbid, EscapeForQuery(name), time, sig);
     platform::http().Get(url, [](const platform::Http::Response& response) {
         Log::Info(response.error.empty() ? "WWW Ok!" : "WWW Error: " + response.error);
     });
