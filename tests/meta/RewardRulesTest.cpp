@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <functional>
+
 #include <gmock/gmock.h>
 
 #include "meta/login/DailyRewardHandler.h"
@@ -71,6 +74,68 @@ TEST_F(RewardRules, AProductGrantsItsRowAndAnyButAClubPlanEndsTheAds) {
     EXPECT_EQ(Settings::GetInt(Keys::PurchasedMoreCards), 4);
     EXPECT_EQ(Settings::GetInt(Keys::HasPurchasedWeekendBundle), 1);
     EXPECT_EQ(Settings::GetInt(Keys::TrackCoinsEarned), 0);
+}
+
+TEST_F(RewardRules, EveryProductGrantsTheRowOfItsTable) {
+    using Gains = std::array<int, 5>;  // coins, wild cards, sprints, rewinds, +5 cards
+    struct Row {
+        std::string_view id;
+        Gains gains;
+        std::string_view flag = {};
+    };
+    // clang-format off
+    const Row table[] = {
+        {"coins1",         { 10000,   0,  0,  0,  0}},
+        {"coins2",         { 30000,   0,  0,  0,  0}},
+        {"coins3",         { 64000,   0,  0,  0,  0}},
+        {"coins4",         {140000,   0,  0,  0,  0}},
+        {"coins5",         {400000,   0,  0,  0,  0}},
+        {"coins6",         {840000,   0,  0,  0,  0}},
+        {"wildcards1",     {     0,   2,  0,  0,  0}},
+        {"wildcards2",     {     0,   5,  0,  0,  0}},
+        {"wildcards3",     {     0,  12,  0,  0,  0}},
+        {"wildcards4",     {     0,  25,  0,  0,  0}},
+        {"wildcards5",     {     0,  65,  0,  0,  0}},
+        {"wildcards6",     {     0, 135,  0,  0,  0}},
+        {"sprints1",       {     0,   0,  2,  0,  0}},
+        {"sprints2",       {     0,   0,  5,  0,  0}},
+        {"sprints3",       {     0,   0, 11,  0,  0}},
+        {"sprints4",       {     0,   0, 17,  0,  0}},
+        {"sprints5",       {     0,   0, 30,  0,  0}},
+        {"sprints6",       {     0,   0, 70,  0,  0}},
+        {"specialOffer1",  { 11000,   0,  0,  0,  0}},
+        {"specialOffer2",  { 32000,   1,  0,  0,  0}},
+        {"specialOffer3",  { 70000,   2,  0,  0,  0}},
+        {"starterPack",    {  5000,   1,  0,  7,  1}, Keys::HasPurchasedStarterBundle},
+        {"promoPack",      {  7500,   1,  0,  9,  2}},
+        {"holidayPack",    { 50000,   4,  0, 12,  4}, Keys::HasPurchasedHolidayBundle},
+        {"superPack",      {120000,   7,  0, 20,  7}},
+        {"megaPack",       {225000,  10,  0, 35, 10}},
+        {"winnersPack",    {600000,  22,  0, 65, 22}},
+        {"weekendPack",    { 10000,   1,  1, 10,  2}, Keys::HasPurchasedWeekendBundle},
+        {"removeAds",      {     0,   0,  0,  0,  0}},
+    };
+    // clang-format on
+    const std::array flags{Keys::HasPurchasedStarterBundle, Keys::HasPurchasedHolidayBundle,
+                           Keys::HasPurchasedWeekendBundle};
+    const auto held = [] {
+        return Gains{UserData::coins, UserData::wildCards, UserData::sprints, Settings::GetInt(Keys::PurchasedRewinds),
+                     Settings::GetInt(Keys::PurchasedMoreCards)};
+    };
+    UserData::Init();
+    UserData::LoadPlayerProgress();
+    for (const Row& row : table) {
+        SCOPED_TRACE(row.id);
+        for (Keys::Key flag : flags) Settings::SetInt(flag, 0);
+        Settings::SetInt(Keys::HasMadePurchase, 0);
+        const Gains before = held();
+        PurchaseHandlerEngine::RewardItems(row.id);
+        Gains gains = held();
+        std::ranges::transform(gains, before, gains.begin(), std::minus());
+        EXPECT_EQ(gains, row.gains);
+        for (Keys::Key flag : flags) EXPECT_EQ(Settings::GetInt(flag), flag == row.flag ? 1 : 0) << flag;
+        EXPECT_EQ(Settings::GetInt(Keys::HasMadePurchase), 1);
+    }
 }
 
 TEST_F(JockeyReminder, EachClaimReplacesItUnlessNotificationsAreOff) {
