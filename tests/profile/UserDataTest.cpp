@@ -163,6 +163,36 @@ TEST_F(Profile, PricesRiseEveryTenLevelsUpToAHundred) {
     }
 }
 
+TEST_F(Profile, EveryPriceFollowsTheBandOfTheHighestUnlockedLevel) {
+    using C = CoinAmounts;
+    struct Prices {
+        const char* name;
+        const C::PriceTable& table;
+        C::PriceTable expected;  // bands 0 to 10
+    };
+    // clang-format off
+    const Prices tables[] = {
+        {"goldenHS",         C::goldenHS,         { 500, 1000, 1500, 2000, 2500, 3000, 3500, 4000, 4500, 5000, 5500}},
+        {"extraCards1stUse", C::extraCards1stUse, { 500,  500,  800, 1000, 1600, 1600, 2000, 2500, 3000, 3500, 4000}},
+        {"extraCards2ndUse", C::extraCards2ndUse, { 750,  750, 1200, 1500, 2400, 2400, 3000, 3750, 4500, 5250, 6000}},
+        {"extraCards3rdUse", C::extraCards3rdUse, {1000, 1000, 1600, 2000, 3200, 3200, 4000, 5000, 6000, 7000, 8000}},
+        {"sprint",           C::sprint,           {2000, 2500, 3000, 4000, 5000, 6000, 7000, 7000, 7500, 8000, 8500}},
+        {"silverHS1stUse",   C::silverHS1stUse,   { 100,  300,  500,  700,  900, 1100, 1300, 1500, 1700, 1900, 2100}},
+        {"silverHS2ndUse",   C::silverHS2ndUse,   { 150,  450,  750, 1050, 1350, 1650, 1950, 2250, 2550, 2850, 3150}},
+        {"silverHS3rdUse",   C::silverHS3rdUse,   { 200,  600, 1000, 1400, 1800, 2200, 2600, 3000, 3400, 3800, 4200}},
+        {"rewind1stUse",     C::rewind1stUse,     {  50,  100,  150,  200,  250,  300,  350,  400,  450,  500,  550}},
+        {"rewind2ndUse",     C::rewind2ndUse,     {  75,  150,  225,  300,  375,  450,  525,  600,  675,  750,  825}},
+        {"rewind3rdUse",     C::rewind3rdUse,     { 100,  200,  300,  400,  500,  600,  700,  800,  900, 1000, 1100}},
+    };
+    // clang-format on
+    for (int band = 0; band <= 10; ++band) {
+        Settings::SetInt("MaxUnlockedModuleID", band == 10 ? 612 : 10 * band + 10);
+        for (const auto& [name, table, expected] : tables) {
+            EXPECT_EQ(C::CurrentPrice(table), expected.at(band)) << name << " in band " << band;
+        }
+    }
+}
+
 TEST_F(Profile, AchievementsKeepTheirProgressAsFractions) {
     const auto percent = [](const char* id) { return float(AchievementData::GetPercent(Settings::GetFloat(id))); };
     Store({{"UnlockedModules", "91;100003;"}});
