@@ -133,6 +133,16 @@ TEST_F(OlderScreens, AChallengeReadOnTheGridStartsItsRace) {
     EXPECT_EQ(GameCore::levelID, 5);
 }
 
+// As a bonus race won from the pages hands it over: the pages play it, and the bonus map would otherwise play it again.
+TEST_F(OlderScreens, TheBonusPagesSpendTheNewsOfARace) {
+    LevelSelection::showLevelDoneFirstTimeAnimationForID = LevelSelection::showProgressStarAnimation = 100003;
+    LevelSelection::oldStarAmount = 0;
+    OpenBonusPages(180, 8);
+    EXPECT_EQ(LevelSelection::showLevelDoneFirstTimeAnimationForID, -1);
+    EXPECT_EQ(LevelSelection::showProgressStarAnimation, -1);
+    EXPECT_EQ(LevelSelection::oldStarAmount, -1);
+}
+
 TEST_F(OlderScreens, TheBonusPagesOpenOnTheHighestModuleAndOfferTheWayBack) {
     OpenBonusPages(180, 8);
     WaitFor("Module8");
