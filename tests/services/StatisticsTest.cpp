@@ -41,12 +41,12 @@ TEST_F(Statistics, TheQueryIsEscapedAndSignedUnescaped) {
     // Every character that the escaping names, a control character, and some that stay.
     const std::string lastName = R"(O'Ash @&;:<>=?"'/\!#%+$,{}|^[]`)"
                                  "\t~*()-._";
-    PlayFabHandler::instance->SendUserData("Zoë", lastName, "1:2", "a+b@players.example");
+    PlayFabHandler::instance->SendUserData("Zoë", lastName, "1&sig=x", "a+b@players.example");
     WaitForAnswer([&] { return Logged("WWW Ok!"); });
     EXPECT_EQ(Requests().at(0),
-              "/classicGames.php?email=a%2bb%40players.example&game_type=7&facebookID=1:2"
+              "/classicGames.php?email=a%2bb%40players.example&game_type=7&facebookID=1%26sig%3dx"
               "&name=Zo%c3%ab+O%27Ash+%40%26%3b%3a%3c%3e%3d%3f%22%27%2f%5c%21%23%25%2b%24%2c%7b%7d%7c%5e%5b%5d%60%09"
-              "~*()-._&time=1772445600&sig=a9dcd9a898a4196626fe6f072614cec0");
+              "~*()-._&time=1772445600&sig=e7db9ba5adc01da01ac29120931ef57e");
     EXPECT_FALSE(Logged("s3cretKey0"));
 }
 

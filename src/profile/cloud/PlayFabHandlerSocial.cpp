@@ -150,10 +150,11 @@ void PlayFabHandler::SendUserData(const std::string& firstName, const std::strin
     const std::string name = firstName + " " + lastName;
     const std::string sig = Md5Sum(fmt::format("email{}facebookID{}game_type{}name{}time{}skey{}", email, fbid,
                                                kGameType, name, time, Config::Get("statistics.signingKey")));
-    // Only the e-mail and the name are escaped: the social network's user ids are digits.
+    // The social network's user ids are digits, which escaping leaves as they are; anything else in one must not be
+    // able to add a parameter of its own to the query.
     const std::string url =
         fmt::format("{}/classicGames.php?email={}&game_type={}&facebookID={}&name={}&time={}&sig={}", endpoint,
-                    EscapeForQuery(email), kGameType, fbid, EscapeForQuery(name), time, sig);
+                    EscapeForQuery(email), kGameType, EscapeForQuery(fbid), EscapeForQuery(name), time, sig);
     platform::http().Get(url, [](const platform::Http::Response& response) {
         Log::Info(response.error.empty() ? "WWW Ok!" : "WWW Error: " + response.error);
     });
