@@ -9,7 +9,7 @@ from .errors import SoundError
 from .loudness import amplitude
 from .programs import RATE
 
-EFFECT_LOUDNESS = -18  # At its loudest moment.
+EFFECT_LOUDNESS = -19  # At its loudest moment, halfway between headphones and a phone's speaker.
 MUSIC_LOUDNESS = -27  # On average.
 
 
@@ -23,7 +23,7 @@ def render(sound, scratch):
     if sound.kind == "music":
         gain = MUSIC_LOUDNESS - loudness.average(audio)
     else:
-        gain = EFFECT_LOUDNESS - loudness.loudest_moment(audio)
+        gain = EFFECT_LOUDNESS - np.mean(loudness.loudest_moments(audio))
     path = scratch / "sound.ogg"
     programs.encode(loudness.limit(audio * amplitude(gain + sound.level)), path)
     return path
