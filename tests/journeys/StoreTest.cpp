@@ -1,5 +1,6 @@
 #include <array>
 
+#include "engine/audio/AudioSource.h"
 #include "engine/input/Input.h"
 #include "engine/text/Strings.h"
 #include "engine/ui/Control.h"
@@ -18,6 +19,7 @@
 #include "profile/UserData.h"
 #include "profile/cloud/PlayFabHandler.h"
 #include "support/MapTest.h"
+#include "toolkit/sound/SoundManager.h"
 
 namespace {
 
@@ -238,6 +240,28 @@ TEST_F(StoreTest, AVideoPaysOnceInTheShopAndOnceOnTheButton) {
     EXPECT_EQ(Gained(), Goods{});
     Press("Shop/closeButton");
     ExpectPlayGoesOn();
+}
+
+// The more bought, the more horseshoes clank; however many, together they are as loud as one.
+TEST_F(StoreTest, AnItemsShowerOfHorseshoesGrowsWithTheAmountAndSoundsAsOne) {
+    StartOnMap();
+    Press("coinShopButton");
+    const float alone = SoundManager::instance->PlaySound(SoundManager::snd_horseshoe2)->volume();
+    Wait(3);
+    const std::pair<int, int> kClanksByAmount[]{{1, 2},  {2, 2},   {3, 5},   {5, 5},   {6, 8},
+                                                {12, 8}, {13, 13}, {24, 13}, {25, 13}, {100, 13}};
+    for (const auto& [amount, clanks] : kClanksByAmount) {
+        router().mainShop->AddSpecialItem(amount);
+        EXPECT_EQ(TimesPlaying(SoundManager::snd_horseshoe2), clanks) << amount;
+        float power = 0;
+        Scene::root().Visit([&](Object& object) {
+            const auto* source = object.Find<AudioSource>();
+            if (source && source->isPlaying() && object.name() == SoundManager::snd_horseshoe2)
+                power += source->volume() * source->volume();
+        });
+        EXPECT_NEAR(power, alone * alone, 1e-4f) << amount;
+        Wait(3);
+    }
 }
 
 TEST_F(StoreTest, TheButtonLiftsItsCoverThoughALatePurchaseHasOpenedTheShopUnderIt) {

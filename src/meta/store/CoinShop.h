@@ -57,6 +57,12 @@ public:
     void AddCoins(int amount);  // which the balance already holds
     void RemoveCoins(int amount);
     void AddSpecialItem(int amount);
+    // The horseshoes that clank into the counter for an item bought: how many, within how many seconds.
+    struct Shower {
+        int clanks;
+        float seconds;
+    };
+    static Shower ShowerFor(int amount);
     void UpdateShopCoins();
     void UpdateShopCoinsCountingUp(int coins);
     void UpdateShopWildcards();

@@ -46,8 +46,7 @@ constexpr float kCountDelay = 0.8f, kCountSeconds = 1;
 int ClanksFor(int amount) {
     if (amount <= 2) return 2;
     if (amount <= 5) return 5;
-    if (amount <= 12) return 8;
-    return amount >= 25 ? 13 : 0;
+    return amount <= 12 ? 8 : 13;
 }
 
 }  // namespace
@@ -117,11 +116,18 @@ void CoinShop::AddSpecialItem(int amount) {
     SoundManager::instance->PlaySound(SoundManager::snd_purchaseCompleted);
     UserData::SavePlayerProgress();
     RefreshScreenBehind();
-    const int clanks = ClanksFor(amount);
-    for (int i = 0; i < clanks; ++i) {
-        SoundManager::instance->PlaySoundWithDelay(SoundManager::snd_horseshoe2,
-                                                   Random::Range(0.f, clanks >= 8 ? 1.f : 0.5f));
+    const Shower shower = ShowerFor(amount);
+    const float volume = SoundManager::VolumeOfEachCopy(shower.clanks);
+    for (int i = 0; i < shower.clanks; ++i) {
+        AudioSource* clank = SoundManager::instance->PlaySoundWithDelay(SoundManager::snd_horseshoe2,
+                                                                        Random::Range(0.f, shower.seconds));
+        if (clank) SoundManager::instance->ChangeVolumeSound(*clank, volume);
     }
+}
+
+CoinShop::Shower CoinShop::ShowerFor(int amount) {
+    const int clanks = ClanksFor(amount);
+    return {clanks, clanks >= 8 ? 1.f : 0.5f};
 }
 
 void CoinShop::UpdateShopCoins() {

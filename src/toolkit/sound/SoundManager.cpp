@@ -1,6 +1,7 @@
 #include "toolkit/sound/SoundManager.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/audio/AudioSource.h"
 #include "toolkit/FirstInstance.h"
@@ -74,6 +75,10 @@ void SoundManager::ChangeVolumeSound(AudioSource& audioSource, float perc) {
 
 float SoundManager::GetGlobalVolumeForSound(std::string_view soundName) const {
     return soundHandler->GetGlobalVolumeForSound(soundName);
+}
+
+float SoundManager::VolumeOfEachCopy(int copies) {
+    return 1 / std::sqrt(float(std::max(copies, 1)));
 }
 
 void SoundManager::FadeSound(std::string_view soundName, float volume, float time) {

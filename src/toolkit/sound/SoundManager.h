@@ -28,6 +28,9 @@ public:
     void ChangeVolumeSound(std::string_view soundName, float perc);
     void ChangeVolumeSound(AudioSource& audioSource, float perc);
     float GetGlobalVolumeForSound(std::string_view soundName) const;
+    // For each of that many plays of one sound that overlap at moments of their own. Their peaks seldom meet, so
+    // together they are about as loud as one play, and stay below full scale where at full volume they would not.
+    static float VolumeOfEachCopy(int copies);
 
     // A fade does not stop the sound.
     void FadeSound(std::string_view soundName, float volume, float time);
