@@ -371,7 +371,7 @@ void Card::ShowFireworksAnimation(float delay, Object& fw, bool displayFirework)
 
 Sequence Card::ShowFirework(float delay) {
     co_await Seconds(delay);
-    SoundManager::instance->PlaySound(Random::Pick(kFireworkSounds));
+    SoundManager::instance->PlaySound(Random::Pick(kFireworkSounds), GameCore::FireworkVolume());
     TriggerHaptic(Random::Pick(kFireworkPulses));
     // Particle effects start anew whenever their object becomes active.
     firework->SetActive(false);

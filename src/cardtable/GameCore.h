@@ -22,6 +22,11 @@ public:
 
     static constexpr std::string_view kObjectName = "GameCore";
     static constexpr int kPayingStreak = 5;  // the shortest that pays coins
+    // A race's end sends up a firework for each card on the waste pile: so many a second, each up to so late, and
+    // each so loud that a second's worth, which ring at once, do not clip.
+    static constexpr int kFireworksPerSecond = 9;
+    static constexpr float kFireworkScatter = 0.1f;
+    static float FireworkVolume();
 
     static inline int levelID = 1;
     static inline int lastLevelID = -1;

@@ -22,7 +22,7 @@
 namespace {
 
 constexpr float kSecondsPerStockCard = 0.2f;
-constexpr int kFireworksPerSecond = 9, kFireworksPerPayment = 4;
+constexpr int kFireworksPerPayment = 4;
 constexpr int kCoinsPerPayment = kFireworksPerPayment * CoinAmounts::rewardForUnusedStockCard / 2;
 constexpr float kRocketSeconds = 0.8f, kAfterglowSeconds = 1.5f;
 
@@ -100,6 +100,10 @@ Sequence GameCore::LevelCompletedWithDelay(float delay) {
     if (fireworkAnimFinished) LevelCompleted();
 }
 
+float GameCore::FireworkVolume() {
+    return SoundManager::VolumeOfEachCopy(kFireworksPerSecond);
+}
+
 Sequence GameCore::ShowFireworks() {
     co_await Seconds(1);
     gameUI->HideGameOverInterface();
@@ -108,7 +112,7 @@ Sequence GameCore::ShowFireworks() {
     const int count = int(wastePile.size());
     for (int i = 0; i < count; ++i) {
         Object& firework = fireworks.at(i % fireworks.size());
-        const float delay = float(i) / kFireworksPerSecond + Random::Value() / 10;
+        const float delay = float(i) / kFireworksPerSecond + Random::Value() * kFireworkScatter;
         wastePile.at(count - 1 - i)->ShowFireworksAnimation(delay, firework, true);
         if (i % kFireworksPerPayment != 0) continue;
         After(delay + kRocketSeconds, [this, position = firework.localPosition()] {
