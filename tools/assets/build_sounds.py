@@ -1,5 +1,5 @@
 #!/usr/bin/python3
-"""Renders the scores in SOURCE to OUT/<name>.ogg and lists their lengths in OUT/index.json.
+"""Renders the scores in SOURCE to OUT/<name>.ogg and lists their lengths, kinds and levels in OUT/index.json.
 
 The notation is described in sounds/score.py. Finished sounds are kept under $XDG_CACHE_HOME/trotwell by a hash of
 their score and of these tools, so only what changed is rendered again, whichever build folder asks for it.
@@ -55,12 +55,14 @@ def build(source, out):
     with ThreadPoolExecutor(os.cpu_count()) as pool:
         list(pool.map(lambda sound: render_into_cache(sound, cached[sound.name]), missing))
 
-    index = {}
+    index, sounds = {}, {sound.name: sound for sound in sounds}
     for name, path in sorted(cached.items()):
         data, target = path.read_bytes(), out / f"{name}.ogg"
         if not target.exists() or target.read_bytes() != data:
             target.write_bytes(data)
-        index[name] = {"seconds": round(ogg_seconds(data), 4)}
+        # The kind and level let the tests check the balance of the finished files.
+        index[name] = {"seconds": round(ogg_seconds(data), 4), "kind": sounds[name].kind,
+                       "level": float(sounds[name].level)}
     (out / "index.json").write_text(json.dumps(index, indent=1) + "\n")
 
 
