@@ -215,10 +215,9 @@ TEST_F(SoundMix, ManyCopiesOfOneSoundAtOnceNeverClip) {
         for (int race = 0; race < 100; ++race) {
             std::vector<Play> plays;
             for (int rocket = 0; rocket < fireworks; ++rocket) {
-                plays.push_back(
-                    {std::string(chance() % 2 ? SoundManager::snd_fireworks1 : SoundManager::snd_fireworks2),
-                     double(rocket) / GameCore::kFireworksPerSecond + within(GameCore::kFireworkScatter),
-                     GameCore::FireworkVolume()});
+                plays.push_back({chance() % 2 ? SoundManager::snd_fireworks1 : SoundManager::snd_fireworks2,
+                                 double(rocket) / GameCore::kFireworksPerSecond + within(GameCore::kFireworkScatter),
+                                 GameCore::FireworkVolume()});
             }
             loudest = std::max(loudest, PeakOf(plays));
         }
