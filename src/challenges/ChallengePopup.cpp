@@ -9,12 +9,10 @@
 #include "gamescreen/GameUI.h"
 #include "map/LevelDot.h"
 #include "map/LevelSelection.h"
-#include "toolkit/ColorTool.h"
-#include "toolkit/PopupMotion.h"
+#include "toolkit/PopupOpening.h"
 #include "toolkit/sound/SoundManager.h"
 
 void ChallengePopup::Show(int levelID, bool showFaderAnimation, bool challengeJustCompleted) {
-    constexpr float kBackdropAlpha = 0.8f;
     const ChallengeHandler& challenges = ChallengeHandler::EnsureInstance();
     const std::string reward = std::to_string(challenges.GetRewardAmount(levelID));
     this->levelID = levelID;
@@ -31,12 +29,7 @@ void ChallengePopup::Show(int levelID, bool showFaderAnimation, bool challengeJu
     content1->SetActive(!challenges.IsChallengeFinished(levelID));
     content2->SetActive(challenges.IsChallengeFinished(levelID));
 
-    PopupMotion::ScaleIn(contentHolder);
-    if (showFaderAnimation) {
-        PopupMotion::FadeIn(fader, 0.5f, kBackdropAlpha);
-    } else {
-        ColorTool::SetAlpha(fader, kBackdropAlpha);
-    }
+    opening->Play(showFaderAnimation);
     buttonPressed = false;
     StartSequence(ActivateButtons(0.5f));
 }

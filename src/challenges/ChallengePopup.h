@@ -5,10 +5,12 @@
 class GameCore;
 class GameUI;
 class LevelSelection;
+class PopupOpening;
 
 // Presents a level's challenge: on the map, before a race, and when it has just been won. Lives with its scene.
 class ChallengePopup : public engine::Component {
 public:
+    Ref<PopupOpening> opening;
     Ref<Object> fader, contentHolder;
     Ref<Object> content1, content2;  // still open, finished
     Ref<Object> buttonPlay, buttonHome, buttonClose;

@@ -2,13 +2,12 @@
 
 #include "engine/input/Input.h"
 #include "kitebridge/KTB.h"
-#include "toolkit/PopupMotion.h"
+#include "toolkit/PopupOpening.h"
 #include "toolkit/sound/SoundManager.h"
 
 void HallOfFamePopup::Show() {
     SetActive(true);
-    PopupMotion::ScaleIn(contentHolder);
-    PopupMotion::FadeIn(fader, 0.5f, 0.8f);
+    opening->Play();
 
     const bool onFireOS = CurrentPlatform::instance().platform == CurrentPlatform::FIREOS;
     achievementsButtonAmazon->SetActive(onFireOS);

@@ -2,9 +2,12 @@
 
 #include "engine/Names.h"
 
+class PopupOpening;
+
 // Offers the platform's achievement and leaderboard screens. Lives with the map.
 class HallOfFamePopup : public engine::Component {
 public:
+    Ref<PopupOpening> opening;
     Ref<Object> fader, contentHolder;
     Ref<Object> achievementsButtonGPlay, leaderboardsButtonGPlay;
     Ref<Object> achievementsButtonAmazon, leaderboardsButtonAmazon;

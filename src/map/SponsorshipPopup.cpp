@@ -17,7 +17,7 @@
 #include "profile/SignInBonus.h"
 #include "profile/cloud/PlayFabHandler.h"
 #include "services/FirebaseEventCreator.h"
-#include "toolkit/PopupMotion.h"
+#include "toolkit/PopupOpening.h"
 #include "toolkit/QLTween.h"
 #include "toolkit/sound/SoundManager.h"
 
@@ -55,11 +55,7 @@ std::string SponsorshipPopup::NumberToWords(int number) {
 
 void SponsorshipPopup::Show() {
     SetActive(true);
-    PopupMotion::FadeIn(fader, 0.25f, 0.7f);
-    // A closing that the back key cut short would go on from here.
-    QLTween::Stop(contentHolder, false);
-    contentHolder->SetLocalScale(0.25f);
-    QLTween::ScaleIn(contentHolder, kScaleSeconds, 0, QLTween::EaseType_easeOutBack);
+    opening->Play();
     SoundManager::instance->PlaySoundWithDelay(SoundManager::snd_sponsorship_info, 0.25f);
 
     MakeOutCheck();

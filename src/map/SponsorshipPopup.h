@@ -5,12 +5,14 @@
 #include "engine/Names.h"
 
 class LevelSelection;
+class PopupOpening;
 
 // The sponsorship check, made out to the player. Lives with the map, on an object named "SponsorshipPopup".
 class SponsorshipPopup : public engine::Component {
 public:
     Ref<Text> playerNameText, dateText, coinNameText, memoText, starsText, coinText;
     Ref<LevelSelection> levelSelection;
+    Ref<PopupOpening> opening;
     Ref<Object> fader, contentHolder;
     Ref<Object> claimButton, comebackLaterButton, claimButtonInactive, facebookButton;
     Template coinTemplate;

@@ -8,8 +8,7 @@
 #include "profile/CoinAmounts.h"
 #include "profile/UserData.h"
 #include "toolkit/Fader.h"
-#include "toolkit/PopupMotion.h"
-#include "toolkit/QLTween.h"
+#include "toolkit/PopupOpening.h"
 #include "toolkit/sound/SoundManager.h"
 
 void GameLostPopup::Show() {
@@ -17,11 +16,9 @@ void GameLostPopup::Show() {
     retryButtonPressed = mapButtonPressed = false;
     for (Text& fee : {retryCostTextAd, retryCostTextNoAd})
         fee.SetText(engine::FormatNumber(CoinAmounts::costsPerLevel));
-    PopupMotion::FadeIn(faderBackground, 0.25f, 0.7f);
     contentHolderAd->SetActive(false);
     contentHolderNoAd->SetActive(true);
-    contentHolderNoAd->SetLocalScale(0.75f);
-    QLTween::ScaleIn(contentHolderNoAd, 0.5f, 0, QLTween::EaseType_easeOutBack);
+    opening->Play();
     SoundManager::instance->PlaySound(SoundManager::snd_loose);
 }
 

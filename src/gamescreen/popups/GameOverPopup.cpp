@@ -19,7 +19,7 @@
 #include "profile/CoinAmounts.h"
 #include "profile/UserData.h"
 #include "toolkit/ColorTool.h"
-#include "toolkit/PopupMotion.h"
+#include "toolkit/PopupOpening.h"
 #include "toolkit/QLTween.h"
 #include "toolkit/sound/SoundManager.h"
 #include "toolkit/widgets/SimpleProgressBar.h"
@@ -48,8 +48,7 @@ void GameOverPopup::Show(int levelID, bool levelStart) {
     ShowTrack();
     ShowStoredStars();
     ShowButtons(levelStart);
-    PopupMotion::FadeIn(faderBackground, 0.25f, 0.7f);
-    PopupMotion::ScaleIn(contentHolder);
+    opening->Play();
     if (!levelStart) ShowResult();
 }
 

@@ -6,6 +6,7 @@ class Fader;
 class GameCore;
 class GameUI;
 class LevelSelection;
+class PopupOpening;
 class ResultMedal;
 class SimpleProgressBar;
 
@@ -19,6 +20,7 @@ public:
     Ref<GameUI> gameUI;                  // in the play scene
     Ref<GameCore> gameCore;              // in the play scene
     Ref<LevelSelection> levelSelection;  // on the map
+    Ref<PopupOpening> opening;
     Ref<Object> faderBackground, contentHolder;
     Ref<Object> uiCanvas;  // of the flying coins
     Template CoinTemplate, AddCoinsLabelTemplate;

@@ -3,7 +3,7 @@
 #include "engine/input/Input.h"
 #include "gamescreen/popups/InterstitialGate.h"
 #include "toolkit/Fader.h"
-#include "toolkit/PopupMotion.h"
+#include "toolkit/PopupOpening.h"
 #include "toolkit/sound/SoundManager.h"
 
 void QuitWarningPopup::Show(Action quitRound, bool challengeJustCompleted) {
@@ -14,8 +14,7 @@ void QuitWarningPopup::Show(Action quitRound, bool challengeJustCompleted) {
     contentHolderNoAd->SetActive(true);
     for (Object& part : {quitButtonNoAd, text1NoAd}) part.SetActive(!challengeJustCompleted);
     for (Object& part : {homeButtonNoAd, text2NoAd}) part.SetActive(challengeJustCompleted);
-    PopupMotion::ScaleIn(contentHolderNoAd);
-    PopupMotion::FadeIn(fader, 0.5f, 0.8f);
+    opening->Play();
 }
 
 void QuitWarningPopup::Hide() {

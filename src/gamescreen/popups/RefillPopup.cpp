@@ -19,8 +19,8 @@
 #include "profile/UserData.h"
 #include "services/FirebaseEventCreator.h"
 #include "toolkit/AdBreak.h"
-#include "toolkit/ColorTool.h"
 #include "toolkit/PopupMotion.h"
+#include "toolkit/PopupOpening.h"
 #include "toolkit/QLTween.h"
 #include "toolkit/sound/SoundManager.h"
 
@@ -32,7 +32,6 @@ using Keys = PlayerPrefsKeys;
 
 constexpr int kLowest = UserData::kLowestHorseshoe, kHighest = UserData::kHighestHorseshoe;
 constexpr size_t kFewestMissingForVideo = 4;
-constexpr float kBackdropAlpha = 0.8f;
 constexpr Vec2 kSlotsAbovePrice{0, 117}, kSlotsAlone{0, 25};
 
 bool IsHeld(int value) {
@@ -95,12 +94,7 @@ void RefillPopup::Show(int levelID, bool showFaderAnimation) {
     buttonPressed = backKeyIsFree = false;
     headline->SetText(
         Translate("refill_text_headline", "$x", std::to_string(levelID % ChallengeHandler::bonusIDOffset)));
-    PopupMotion::ScaleIn(contentHolder);
-    if (showFaderAnimation) {
-        PopupMotion::FadeIn(fader, 0.5f, kBackdropAlpha);
-    } else {
-        ColorTool::SetAlpha(fader, kBackdropAlpha);
-    }
+    opening->Play(showFaderAnimation);
 
     horseshoeHolder->SetAnchoredPosition(kSlotsAbovePrice);
     priceHolder->SetActive(true);

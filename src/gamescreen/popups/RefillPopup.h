@@ -5,12 +5,14 @@
 #include "engine/Names.h"
 
 class GameUI;
+class PopupOpening;
 class RefillHorseshoe;
 
 // Offers to fill the empty silver horseshoe slots before a race: all of them at a discount, or one for a video.
 // Lives with the play scene.
 class RefillPopup : public engine::Component {
 public:
+    Ref<PopupOpening> opening;
     Ref<Object> fader, contentHolder;
     Ref<GameUI> gameUI;
     Ref<Object> loadingScreen;  // optional

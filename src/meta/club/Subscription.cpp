@@ -4,13 +4,13 @@
 #include "engine/ui/Control.h"
 #include "engine/ui/Text.h"
 #include "kitebridge/KTB.h"
-#include "meta/Backdrop.h"
 #include "meta/club/SubscriptionPromoPopup.h"
 #include "meta/store/CoinShop.h"
 #include "meta/store/GlobalStoreHandler.h"
 #include "platform/Config.h"
 #include "platform/Device.h"
 #include "platform/Platform.h"
+#include "toolkit/PopupOpening.h"
 #include "toolkit/sound/SoundManager.h"
 
 namespace {
@@ -32,7 +32,8 @@ void Subscription::Show() {
     // That store presents the plans itself.
     if (CurrentPlatform::instance().platform == CurrentPlatform::FIREOS)
         return GlobalStoreHandler::instance->Purchase(weeklyID);
-    OpenPopup(object(), contentHolder, fader);
+    SetActive(true);
+    opening->Play();
     RefreshPlans();
 }
 

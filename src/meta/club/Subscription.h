@@ -2,6 +2,8 @@
 
 #include "engine/Names.h"
 
+class PopupOpening;
+
 // The club's three plans. Lives as long as the store router.
 class Subscription : public engine::Component {
 public:
@@ -13,6 +15,7 @@ public:
     Ref<Text> weeklyText, monthlyText, yearlyText;
     Ref<Text> weeklyValueText, monthlyValueText, yearlyValueText;
     Ref<Text> termsText;
+    Ref<PopupOpening> opening;
     Ref<Object> contentHolder, fader;
 
     void Show();

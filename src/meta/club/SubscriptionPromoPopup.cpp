@@ -1,11 +1,12 @@
 #include "meta/club/SubscriptionPromoPopup.h"
 
-#include "meta/Backdrop.h"
 #include "meta/store/GlobalStoreHandler.h"
+#include "toolkit/PopupOpening.h"
 #include "toolkit/sound/SoundManager.h"
 
 void SubscriptionPromoPopup::Show() {
-    OpenPopup(object(), contentHolder, fader);
+    SetActive(true);
+    opening->Play();
 }
 
 void SubscriptionPromoPopup::Hide() {

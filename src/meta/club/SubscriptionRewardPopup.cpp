@@ -7,7 +7,6 @@
 #include "engine/ui/Text.h"
 #include "gamescreen/RewardAnimation.h"
 #include "map/LevelSelection.h"
-#include "meta/Backdrop.h"
 #include "meta/store/CoinShop.h"
 #include "meta/store/GlobalStoreHandler.h"
 #include "profile/PlayerPrefsKeys.h"
@@ -15,6 +14,7 @@
 #include "profile/UserData.h"
 #include "toolkit/ClockFormat.h"
 #include "toolkit/CountdownHelper.h"
+#include "toolkit/PopupOpening.h"
 #include "toolkit/QLTween.h"
 #include "toolkit/sound/SoundManager.h"
 
@@ -49,7 +49,8 @@ void SubscriptionRewardPopup::Show(Action updateCoins) {
     this->updateCoins = std::move(updateCoins);
     if (Object* map = Scene::Find("LevelSelection")) levelSelection = map->Find<LevelSelection>();
     if (Object* table = Scene::Find("GameCore")) gameCore = table->Find<GameCore>();
-    OpenPopup(object(), contentHolder, fader);
+    SetActive(true);
+    opening->Play();
     RefreshClaims();
 }
 

@@ -4,6 +4,7 @@
 
 class GameCore;
 class LevelSelection;
+class PopupOpening;
 class RewardAnimation;
 
 // The club's two recurring rewards: coins every day and a bundle of items every week. Lives as long as the store
@@ -20,6 +21,7 @@ public:
     Ref<Text> dailyContdownText, weeklyContdownText;
     Template coinIcon;
     Ref<RewardAnimation> rewardAnimationRewind, rewardAnimationPlus5, rewardAnimationHorseshoe, rewardAnimationSprint;
+    Ref<PopupOpening> opening;
     Ref<Object> contentHolder, fader;
 
     void Show(Action updateCoins);

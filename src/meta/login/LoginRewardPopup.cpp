@@ -14,7 +14,6 @@
 #include "gamescreen/RewardAnimation.h"
 #include "map/LevelImageSwitcher.h"
 #include "map/LevelSelection.h"
-#include "meta/Backdrop.h"
 #include "meta/login/DailyRewardHandler.h"
 #include "meta/login/LoginRewardDay.h"
 #include "profile/Achievements.h"
@@ -22,7 +21,7 @@
 #include "profile/StoredCounts.h"
 #include "profile/UserData.h"
 #include "toolkit/CanvasSpace.h"
-#include "toolkit/PopupMotion.h"
+#include "toolkit/PopupOpening.h"
 #include "toolkit/QLTween.h"
 #include "toolkit/sound/SoundManager.h"
 
@@ -75,8 +74,7 @@ void LoginRewardPopup::Show(Action updateCoins) {
     SetRewardText();
     SetupCurrentLevelPanel();
     SetupNextLevelPanel();
-    PopupMotion::ScaleIn(contentHolder, 0.8f);
-    PopupMotion::FadeIn(fader, 0.5f, kBackdropAlpha);
+    opening->Play();
 
     const auto today = DailyRewardHandler::CanGetDailyBonus();
     if (!is_testing && today == DailyRewardHandler::USER_MISSED_A_DAY) UserMissedADay();
@@ -244,7 +242,8 @@ void LoginRewardPopup::TellScreenBehind() {
 
 void LoginRewardPopup::InfoButtonPressed() {
     PlayButtonSound();
-    OpenPopup(infoPopup, infoPopupContent, infoPopupFader);
+    infoPopup->SetActive(true);
+    infoPopupOpening->Play();
 }
 
 void LoginRewardPopup::CloseInfoButtenPressed() {

@@ -9,6 +9,7 @@ class GameUI;
 class LevelImageSwitcher;
 class LevelSelection;
 class LoginRewardDay;
+class PopupOpening;
 
 // The seven-day login reward: shows the cycle and the jockey levels, pays today's reward once and celebrates a
 // level-up. One lives with each map and with the play scene.
@@ -23,6 +24,7 @@ public:
     Ref<LevelImageSwitcher> horseMedal1, horseMedal2;                                   // optional
 
     Template coinIcon;
+    Ref<PopupOpening> opening;
     Ref<Object> fader, contentHolder, comeBack;
     Ref<Button> closeButton, claimButton;
     std::array<Ref<LoginRewardDay>, kDays> rewardDays;
@@ -34,6 +36,7 @@ public:
     Ref<Object> maxLevelPanel;
     Ref<Text> bestStreakText;
     Ref<Object> infoPopup, infoPopupContent, infoPopupFader;
+    Ref<PopupOpening> infoPopupOpening;
     bool is_testing = false;  // for developers: opens at once on day 5 of level 2
 
     void Show(Action updateCoins);

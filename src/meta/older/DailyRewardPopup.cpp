@@ -24,6 +24,7 @@
 #include "toolkit/CanvasSpace.h"
 #include "toolkit/ColorTool.h"
 #include "toolkit/PopupMotion.h"
+#include "toolkit/PopupOpening.h"
 #include "toolkit/QLTween.h"
 #include "toolkit/sound/SoundManager.h"
 
@@ -77,8 +78,7 @@ void DailyRewardPopup::Show(Action updateCoins) {
     ColorTool::SetAlpha(currLevelPanel, 1);
     for (Object& firework : fireworks) firework.SetActive(false);
     SetActive(true);
-    PopupMotion::ScaleIn(contentHolder);
-    PopupMotion::FadeIn(fader, 0.5f, 0.8f);
+    opening->Play();
 
     WriteLevel(currLevelStreakBonusText);
     nextBonusPanel1->SetActive(true);

@@ -9,6 +9,7 @@ class GameUI;
 class LevelImageSwitcher;
 class LevelSelection;
 class NextBonusPanel;
+class PopupOpening;
 
 // The login reward as it first looked: five tiles, and a payout as soon as it opens on a day that is due. It keeps the
 // same seven-day cycle in the same settings as the LoginRewardPopup. Lives with its scene.
@@ -16,6 +17,7 @@ class DailyRewardPopup : public engine::Component {
 public:
     static inline bool firstTimeOpenedSession = true;
 
+    Ref<PopupOpening> opening;
     Ref<Object> fader, closeButton, contentHolder;
     Ref<NextBonusPanel> nextBonusPanel1, nextBonusPanel2;  // before and after a level-up
     Ref<Object> currLevelPanel, currLevelPanelForAnim, sunburst;

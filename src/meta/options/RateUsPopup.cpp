@@ -1,10 +1,10 @@
 #include "meta/options/RateUsPopup.h"
 
 #include "kitebridge/KTB.h"
-#include "meta/Backdrop.h"
 #include "platform/Device.h"
 #include "platform/Platform.h"
 #include "services/FirebaseEventCreator.h"
+#include "toolkit/PopupOpening.h"
 #include "toolkit/sound/SoundManager.h"
 
 namespace {
@@ -16,7 +16,8 @@ void LogResponse(const std::string& response) {
 }  // namespace
 
 void RateUsPopup::Show() {
-    OpenPopup(object(), contentHolder, fader);
+    SetActive(true);
+    opening->Play();
     step2->SetActive(false);
     step1->SetActive(true);
 }

@@ -7,7 +7,6 @@
 #include "gamescreen/CoinCounter.h"
 #include "gamescreen/GameUI.h"
 #include "gamescreen/RewardAnimation.h"
-#include "meta/Backdrop.h"
 #include "meta/ScreenBehind.h"
 #include "meta/club/Subscription.h"
 #include "meta/club/SubscriptionRewardPopup.h"
@@ -20,6 +19,7 @@
 #include "profile/cloud/FacebookFriendInvite.h"
 #include "toolkit/ColorTool.h"
 #include "toolkit/PopupMotion.h"
+#include "toolkit/PopupOpening.h"
 #include "toolkit/QLTween.h"
 #include "toolkit/sound/SoundManager.h"
 
@@ -90,12 +90,7 @@ void CoinShop::Show(Action updateCoins, bool opendedFromOverlay, bool showHorses
     if (!platform::store().isReady() && platform::device().isOnline()) platform::store().Start();
     coinCounter->SetCoinAmount(UserData::coins);
 
-    QLTween::Stop(fader, false);
-    if (opendedFromOverlay) {
-        ColorTool::SetAlpha(fader, kBackdropAlpha);
-    } else {
-        PopupMotion::FadeIn(fader, kFadeSeconds, kBackdropAlpha);
-    }
+    opening->Play(!opendedFromOverlay);
 
     HideLoadingScreen();
     RefreshVideoButton();

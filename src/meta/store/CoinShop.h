@@ -7,6 +7,7 @@
 
 class CoinCounter;
 class FacebookFriendInvite;
+class PopupOpening;
 class RewardAnimation;
 class ShopInfo;
 
@@ -26,6 +27,7 @@ public:
     Ref<ShopInfo> shopInfo;
     Ref<Object> removeAdsPanel;
     Ref<Object> ClubJoinButton, ClubRewardButton, ClubSubscriptionButton, ClubCheckmark;
+    Ref<PopupOpening> opening;
     Ref<Object> fader;
     Ref<CoinCounter> coinCounter;
     Ref<Object> contentHolder;

@@ -2,12 +2,13 @@
 
 #include "engine/input/Input.h"
 #include "gamescreen/GameUI.h"
-#include "meta/Backdrop.h"
+#include "toolkit/PopupOpening.h"
 #include "toolkit/sound/SoundManager.h"
 
 void GiftReminderPopup::Show(GameUI& gameUI) {
     this->gameUI = gameUI;
-    OpenPopup(object(), contentHolder, fader);
+    SetActive(true);
+    opening->Play();
 }
 
 void GiftReminderPopup::Hide() {

@@ -6,13 +6,13 @@
 #include "engine/ui/Control.h"
 #include "engine/ui/Text.h"
 #include "map/LevelSelection.h"
-#include "meta/Backdrop.h"
 #include "meta/ScreenBehind.h"
 #include "meta/store/GlobalStoreHandler.h"
 #include "meta/store/PurchaseHandlerEngine.h"
 #include "profile/PlayerPrefsKeys.h"
 #include "toolkit/ClockFormat.h"
 #include "toolkit/CountdownHelper.h"
+#include "toolkit/PopupOpening.h"
 #include "toolkit/sound/SoundManager.h"
 
 namespace {
@@ -36,7 +36,8 @@ void PackPopup::Show(std::string_view playerPrefKey, int durationSeconds, Action
     this->updateCoins = std::move(updateCoins);
     buyButton->SetActive(true);
     closeButton->SetActive(true);
-    OpenPopup(object(), contentHolder, fader);
+    SetActive(true);
+    opening->Play();
     RefreshBuyButtons();
     Update();
 }

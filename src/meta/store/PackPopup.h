@@ -3,11 +3,13 @@
 #include "meta/store/StoreScreen.h"
 
 class LevelSelection;
+class PopupOpening;
 
 // The offer of one timed pack, with the time that is left. Lives as long as the store router.
 class PackPopup : public StoreScreen {
 public:
     std::string storeItemID;
+    Ref<PopupOpening> opening;
     Ref<Object> fader, contentHolder;
     Ref<Button> closeButton, buyButton;
     Ref<Text> countdownText;

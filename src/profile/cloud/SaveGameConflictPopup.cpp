@@ -2,8 +2,7 @@
 
 #include "engine/ui/Text.h"
 #include "profile/cloud/PlayFabHandler.h"
-#include "toolkit/PopupMotion.h"
-#include "toolkit/QLTween.h"
+#include "toolkit/PopupOpening.h"
 #include "toolkit/sound/SoundManager.h"
 
 void SaveGameConflictPopup::Show(const Summary& local, const Summary& cloud) {
@@ -19,9 +18,7 @@ void SaveGameConflictPopup::Show(const Summary& local, const Summary& cloud) {
     coins2->SetText(cloud.coins);
     date2->SetText(cloud.date);
 
-    contentHolder->SetLocalScale(0.05f);
-    QLTween::ScaleIn(contentHolder, 0.5f, 0, QLTween::EaseType_easeOutBack);
-    PopupMotion::FadeIn(fader, 0.5f, 0.8f);
+    opening->Play();
 }
 
 void SaveGameConflictPopup::Hide() {

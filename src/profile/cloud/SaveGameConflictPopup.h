@@ -2,6 +2,8 @@
 
 #include "engine/Names.h"
 
+class PopupOpening;
+
 // Sets the device's save beside the cloud's and makes the player choose. Lives with the cloud handler.
 class SaveGameConflictPopup : public engine::Component {
 public:
@@ -9,6 +11,7 @@ public:
         std::string level, stars, trophies, coins, date;
     };
 
+    Ref<PopupOpening> opening;
     Ref<Object> fader, contentHolder;
     Ref<Text> level1, stars1, trophies1, coins1, date1;  // the device's
     Ref<Text> level2, stars2, trophies2, coins2, date2;  // the cloud's

@@ -117,7 +117,9 @@ Object& Blocker(Object& parent, std::string name) {
 }
 
 Object& Dimmer(Object& parent, std::string name) {
-    return Blocker(parent, std::move(name)).Add<Image>(Sprite::Named("ui/dim")).object();
+    Image& shade = Blocker(parent, std::move(name)).Add<Image>(Sprite::Named("ui/white"));
+    shade.color = theme::kDim.WithAlpha(PopupOpening::kDepth);
+    return shade.object();
 }
 
 Fader& ScreenFader(Object& root) {
@@ -128,18 +130,37 @@ Fader& ScreenFader(Object& root) {
     return fader;
 }
 
-PopupFrame Popup(Object& popup, std::string headline, Vec2 size) {
+namespace {
+
+PopupShell Shell(Object& parent, std::string name, const Place& content, const PopupOpening::Motion& motion) {
+    Object& root = Group(parent, std::move(name));
+    root.SetActive(false);
+    Object& backdrop = Dimmer(root, "backdrop");
+    auto& opening = root.Add<PopupOpening>();
+    opening.backdrop = backdrop;
+    opening.content = Group(root, "content", content);
+    opening.motion = motion;
+    return {root, backdrop, opening.content, opening};
+}
+
+}  // namespace
+
+PopupShell BarePopup(Object& parent, std::string name, const PopupOpening::Motion& motion) {
+    return Shell(parent, std::move(name), Fill(), motion);
+}
+
+PopupFrame Popup(Object& parent, std::string name, std::string headline, Vec2 size,
+                 const PopupOpening::Motion& motion) {
     constexpr float kRibbonHeight = 130, kWidestRibbon = 860, kCornerRoom = 230;
-    Object& backdrop = Dimmer(popup, "backdrop");
-    Object& content = Group(popup, "content", At(0, -16, size.x, size.y));
-    content.hitTarget = true;
-    Panel(content, "panel", "ui/panel", Fill());
+    const PopupShell shell = Shell(parent, std::move(name), At(0, -16, size.x, size.y), motion);
+    shell.content.hitTarget = true;
+    Panel(shell.content, "panel", "ui/panel", Fill());
     const float ribbonWidth = std::min(size.x - kCornerRoom, kWidestRibbon);
     RichText& title =
-        Ribbon(content, "ribbon", std::move(headline), At(anchor::kTop, 0, -18, ribbonWidth, kRibbonHeight));
+        Ribbon(shell.content, "ribbon", std::move(headline), At(anchor::kTop, 0, -18, ribbonWidth, kRibbonHeight));
     Button& close =
-        RoundButton(content, "closeButton", "icons/close", Tone::Red, At(anchor::kTopRight, -40, -36, 100, 100));
-    return {backdrop, content, title, close};
+        RoundButton(shell.content, "closeButton", "icons/close", Tone::Red, At(anchor::kTopRight, -40, -36, 100, 100));
+    return {shell, title, close};
 }
 
 }  // namespace scenes

@@ -8,6 +8,7 @@
 #include "engine/ui/Control.h"
 #include "engine/ui/Image.h"
 #include "scenes/kit/Theme.h"
+#include "toolkit/PopupOpening.h"
 
 class Fader;
 
@@ -98,20 +99,31 @@ RichText& LabelOf(const engine::Component& piece);
 
 // Invisible; keeps the pointer from all that was added before it.
 Object& Blocker(Object& parent, std::string name);
-// The same, darkened. The translucency is in its picture, so at alpha 1 it looks as it should.
+// The same, darkened as deep as the backdrop of a popup.
 Object& Dimmer(Object& parent, std::string name);
 // "FaderCanvas" with its child "Fader" and that one's spinner "loaderIcon".
 Fader& ScreenFader(Object& root);
 
-// The one family of popups: a dimmed screen, a cream panel, a ribbon headline and a close button at the top right.
-struct PopupFrame {
-    Object& backdrop;  // to fade in
-    Object& content;   // to scale in; as large as the panel, and the parent of whatever the popup shows
+// Every popup is one of these: a hidden object over the whole canvas, with a dimmed screen that takes the pointer, the
+// content above it and the opening that brings both in. Its behaviour goes on the root and plays the opening from its
+// Show; the motion is the one its screen asks for, and the backdrop is dark even before anything plays it.
+struct PopupShell {
+    Object& root;
+    Object& backdrop;
+    Object& content;  // scales in
+    PopupOpening& opening;
+};
+// For a popup of a shape of its own: the content is empty and covers the canvas.
+PopupShell BarePopup(Object& parent, std::string name, const PopupOpening::Motion& motion = {});
+
+// The one family of popups: a cream panel, a ribbon headline and a close button at the top right.
+struct PopupFrame : PopupShell {
     RichText& headline;
     Button& closeButton;  // switch it off where a popup has none
 };
-// Fills the popup's own object, which should cover its canvas. The ribbon takes the panel's top 80 units.
-PopupFrame Popup(Object& popup, std::string headline, Vec2 size);
+// The content is as large as the panel and holds whatever the popup shows. The ribbon takes the panel's top 80 units.
+PopupFrame Popup(Object& parent, std::string name, std::string headline, Vec2 size,
+                 const PopupOpening::Motion& motion = {});
 
 // --- Idle motion, on an Animator that is added to the object
 

@@ -13,6 +13,7 @@ constexpr Color kGold = Color::Hex(0xf2b632);
 constexpr Color kRed = Color::Hex(0xc8322b);
 constexpr Color kBlue = Color::Hex(0x1f4f86);
 constexpr Color kInk = Color::Hex(0x22303c);
+constexpr Color kDim = Color::Hex(0x0d1a1f);  // behind popups
 
 constexpr float kSmallestText = 26;
 constexpr float kSmallestTarget = 88;

@@ -16,13 +16,6 @@ constexpr TextStyle Handwriting(float size, Align align = Align::Left) {
 }
 
 // Both popups fade their backdrop only part of the way, so its picture is opaque.
-Object& Darken(Object& backdrop) {
-    auto& image = backdrop.Get<Image>();
-    image.sprite = Sprite::Named("ui/white");
-    image.color = Color::Hex(0x101a22);
-    return backdrop;
-}
-
 // A ruled line of the check, from left to right, and the words that are written on it.
 Text& AddLine(Object& cheque, std::string name, const TextStyle& style, float left, float right, float y) {
     const float middle = (left + right) / 2, width = right - left;
@@ -75,17 +68,18 @@ Object& AddChoice(Object& content, std::string name, std::string_view picture, s
 }  // namespace
 
 SponsorshipPopup& AddSponsorshipPopup(Object& canvas, LevelSelection& selection) {
-    Object& root = Group(canvas, "SponsorshipPopup");
-    root.SetActive(false);
-    auto& popup = root.Add<SponsorshipPopup>();
+    const PopupShell shell = BarePopup(
+        canvas, "SponsorshipPopup", {.fromScale = 0.25f, .fadeSeconds = 0.25f, .depth = PopupOpening::kLighterDepth});
+    auto& popup = shell.root.Add<SponsorshipPopup>();
+    popup.opening = shell.opening;
     popup.levelSelection = selection;
     popup.coinTemplate = SignInCoin();
-    popup.fader = Darken(Dimmer(root, "fader"));
+    popup.fader = shell.backdrop;
     auto& backdrop = popup.fader->Add<Button>();
     backdrop.showsPress = false;
     backdrop.onClick.Add(&popup, &SponsorshipPopup::FaderPressed);
 
-    Object& content = Group(root, "contentHolder");
+    Object& content = shell.content;
     popup.contentHolder = content;
     AddCheque(content, popup);
     Ribbon(content, "ribbon", Translate("sponsorship_text_headline"), At(0, 350, 800, 130));
@@ -109,11 +103,10 @@ SponsorshipPopup& AddSponsorshipPopup(Object& canvas, LevelSelection& selection)
 }
 
 HallOfFamePopup& AddHallOfFamePopup(Object& canvas) {
-    Object& root = Group(canvas, "hallOfFamePopup");
-    root.SetActive(false);
-    auto& popup = root.Add<HallOfFamePopup>();
-    const PopupFrame frame = Popup(root, Translate("map_text_hallOfFame"), {840, 500});
-    popup.fader = Darken(frame.backdrop);
+    const PopupFrame frame = Popup(canvas, "hallOfFamePopup", Translate("map_text_hallOfFame"), {840, 500});
+    auto& popup = frame.root.Add<HallOfFamePopup>();
+    popup.opening = frame.opening;
+    popup.fader = frame.backdrop;
     popup.contentHolder = frame.content;
     frame.closeButton.onClick.Add(&popup, &HallOfFamePopup::CloseButtonPressed);
 

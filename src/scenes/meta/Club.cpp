@@ -62,9 +62,11 @@ Plan AddPlan(Object& parent, const std::string& name, std::string_view productID
 }  // namespace
 
 SubscriptionRewardPopup& AddClubRewards(Object& canvas) {
-    Object& root = PopupRoot(canvas, "subscriptionRewardPopup");
+    const PopupFrame frame =
+        Popup(canvas, "subscriptionRewardPopup", Translate("club_text_rewardsHeadline"), {1340, 880});
+    Object& root = frame.root;
     auto& popup = root.Add<Rewards>();
-    const PopupFrame frame = popups::Frame(root, Translate("club_text_rewardsHeadline"), {1340, 880});
+    popup.opening = frame.opening;
     popup.fader = frame.backdrop;
     popup.contentHolder = frame.content;
     popup.closeButton = frame.closeButton;
@@ -101,9 +103,10 @@ SubscriptionRewardPopup& AddClubRewards(Object& canvas) {
 }
 
 Subscription& AddClubPlans(Object& canvas) {
-    Object& root = PopupRoot(canvas, "subscriptionPopup");
+    const PopupFrame frame = Popup(canvas, "subscriptionPopup", Translate("club_text_name"), {1340, 940});
+    Object& root = frame.root;
     auto& popup = root.Add<Subscription>();
-    const PopupFrame frame = popups::Frame(root, Translate("club_text_name"), {1340, 940});
+    popup.opening = frame.opening;
     popup.fader = frame.backdrop;
     popup.contentHolder = frame.content;
     popup.closeButton = frame.closeButton;
@@ -140,9 +143,10 @@ Subscription& AddClubPlans(Object& canvas) {
 }
 
 SubscriptionPromoPopup& AddClubTeaser(Object& canvas, GlobalStoreHandler& router) {
-    Object& root = PopupRoot(canvas, "subscriptionPromoPopup");
+    const PopupFrame frame = Popup(canvas, "subscriptionPromoPopup", Translate("club_text_name"), {900, 820});
+    Object& root = frame.root;
     auto& popup = root.Add<SubscriptionPromoPopup>();
-    const PopupFrame frame = popups::Frame(root, Translate("club_text_name"), {900, 820});
+    popup.opening = frame.opening;
     popup.fader = frame.backdrop;
     popup.contentHolder = frame.content;
     frame.closeButton.onClick.Add(&popup, &SubscriptionPromoPopup::CloseButtonPressed);

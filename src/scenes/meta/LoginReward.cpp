@@ -150,8 +150,9 @@ void AddFireworks(LoginRewardPopup& popup) {
 }
 
 void AddInfo(LoginRewardPopup& popup) {
-    popup.infoPopup = meta::PopupRoot(popup.object(), "infoPopup");
-    const PopupFrame frame = popups::Frame(popup.infoPopup, Translate("dailyBonus_info_headline"), {1040, 640});
+    const PopupFrame frame = Popup(popup.object(), "infoPopup", Translate("dailyBonus_info_headline"), {1040, 640});
+    popup.infoPopup = frame.root;
+    popup.infoPopupOpening = frame.opening;
     popup.infoPopupFader = frame.backdrop;
     popup.infoPopupContent = frame.content;
     frame.closeButton.onClick.Add(&popup, &LoginRewardPopup::CloseInfoButtenPressed);
@@ -170,9 +171,11 @@ void AddInfo(LoginRewardPopup& popup) {
 }  // namespace
 
 LoginRewardPopup& AddLoginRewardPopup(Object& canvas) {
-    Object& root = meta::PopupRoot(canvas, "LoginRewardPopup");
+    const PopupFrame frame =
+        Popup(canvas, "LoginRewardPopup", Translate("dailyBonus_text_headline"), {1390, 960}, {.scaleSeconds = 0.8f});
+    Object& root = frame.root;
     auto& popup = root.Add<LoginRewardPopup>();
-    const PopupFrame frame = popups::Frame(root, Translate("dailyBonus_text_headline"), {1390, 960});
+    popup.opening = frame.opening;
     popup.fader = frame.backdrop;
     popup.contentHolder = frame.content;
     popup.closeButton = frame.closeButton;

@@ -96,9 +96,10 @@ Object& AddQuestion(Object& content, std::string name, std::string_view term) {
 }  // namespace
 
 OptionsPopup& AddOptionsPopup(Object& canvas) {
-    Object& root = meta::PopupRoot(canvas, "OptionsPopup");
-    auto& popup = root.Add<OptionsPopup>();
-    const PopupFrame frame = Popup(root, Translate("options_text_headline"), {1300, 880});
+    // It opens and closes at once.
+    const PopupFrame frame =
+        Popup(canvas, "OptionsPopup", Translate("options_text_headline"), {1300, 880}, PopupOpening::kAtOnce);
+    auto& popup = frame.root.Add<OptionsPopup>();
     frame.closeButton.onClick.Add(&popup, &OptionsPopup::CloseButtonPressed);
     Object& content = Group(frame.content, "controls");
     popup.soundButton = AddSwitch(popup, content, "sound", "icons/sound", 274, &OptionsPopup::SoundButtonPressed);
@@ -118,9 +119,9 @@ OptionsPopup& AddOptionsPopup(Object& canvas) {
 }
 
 RateUsPopup& AddRateUsPopup(Object& canvas) {
-    Object& root = meta::PopupRoot(canvas, "RateUsPopup");
-    auto& popup = root.Add<RateUsPopup>();
-    const PopupFrame frame = popups::Frame(root, Translate("rate_text_headline"), {920, 760});
+    const PopupFrame frame = Popup(canvas, "RateUsPopup", Translate("rate_text_headline"), {920, 760});
+    auto& popup = frame.root.Add<RateUsPopup>();
+    popup.opening = frame.opening;
     popups::Stage(frame.content, At(0, 115, 810, 350));
     popup.fader = frame.backdrop;
     popup.contentHolder = frame.content;

@@ -10,12 +10,6 @@ namespace scenes::meta {
 
 using namespace theme;
 
-Object& PopupRoot(Object& canvas, std::string name) {
-    Object& root = Group(canvas, std::move(name));
-    root.SetActive(false);
-    return root;
-}
-
 void ShowPrice(Text& label, std::string_view productID) {
     label.SetText(Translate("shop_text_noPrice"));
     label.object().Add<DynamicPriceText>().itemID = productID;

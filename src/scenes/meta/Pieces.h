@@ -13,8 +13,6 @@ class SubscriptionRewardPopup;
 // What the builders of this folder share.
 namespace scenes::meta {
 
-// An inactive object that covers the canvas.
-Object& PopupRoot(Object& canvas, std::string name);
 // Shows the store's price of the product once there is one.
 void ShowPrice(Text& label, std::string_view productID);
 Button& BuyButton(Object& parent, std::string_view productID, const Place& place);

@@ -45,11 +45,11 @@ class ShopBuilder {
 public:
     ShopBuilder(CoinShop& shop, GlobalStoreHandler& router) : shop(shop), router(router) {}
 
-    void Build() {
-        shop.fader = popups::SolidDimmer(shop.object(), "fader");
+    void Build(const PopupShell& shell) {
+        shop.fader = shell.backdrop;
         // The panel runs off the bottom of the screen, so that the list can too.
-        Object& panel = Panel(shop.object(), "panel", "ui/panel_green", At(0, -52, 1424, 1140)).object();
-        AddList(Group(shop.object(), "list", At(0, -kHeaderHeight / 2, kWidth + 40, Canvas::kHeight - kHeaderHeight)));
+        Object& panel = Panel(shell.content, "panel", "ui/panel_green", At(0, -52, 1424, 1140)).object();
+        AddList(Group(shell.content, "list", At(0, -kHeaderHeight / 2, kWidth + 40, Canvas::kHeight - kHeaderHeight)));
         Panel(panel, "rule", "ui/white", At(anchor::kTop, 0, -119, kWidth + 40, 3)).color = kGold;
         AddHeader(panel);
     }
@@ -236,11 +236,14 @@ private:
 }  // namespace
 
 CoinShop& AddCoinShop(Object& canvas, GlobalStoreHandler& router) {
-    Object& root = PopupRoot(canvas, "Shop");
+    // The offers come in one by one instead of the panel springing up.
+    const PopupShell shell = BarePopup(canvas, "Shop", {.scaleSeconds = 0, .fadeSeconds = 0.25f});
+    Object& root = shell.root;
     root.Add<Shop>();
     root.Add<FacebookFriendInvite>();
     auto& shop = root.Add<CoinShop>();
-    ShopBuilder(shop, router).Build();
+    shop.opening = shell.opening;
+    ShopBuilder(shop, router).Build(shell);
     shop.CoinTemplate = FlyingCoin();
     shop.Canvas = Group(root, "flyingCoins");
     return shop;

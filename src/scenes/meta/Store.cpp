@@ -47,9 +47,10 @@ void AddEarlierPrice(Object& parent, const PackLook& look, const Place& place) {
 PackPopup& meta::AddPackPopup(Object& canvas, std::string_view productID) {
     const PackLook& look = *std::ranges::find(kPacks, productID, &PackLook::productID);
     const std::string id(productID);
-    Object& root = PopupRoot(canvas, id + "Popup");
+    const PopupFrame frame = Popup(canvas, id + "Popup", Translate("shop_text_" + id), {1220, 900});
+    Object& root = frame.root;
     auto& popup = root.Add<PackPopup>();
-    const PopupFrame frame = popups::Frame(root, Translate("shop_text_" + id), {1220, 900});
+    popup.opening = frame.opening;
     popup.storeItemID = id;
     popup.fader = frame.backdrop;
     popup.contentHolder = frame.content;
@@ -91,9 +92,9 @@ void AddStore(Object& root) {
     router.subscriptionPromoPopup = meta::AddClubTeaser(canvas, router);
     router.subscriptionRewardPopup = meta::AddClubRewards(canvas);
     router.subscriptionPopup = meta::AddClubPlans(canvas);
-    router.loader = meta::PopupRoot(canvas, "loader");
-    Dimmer(router.loader, "backdrop");
-    Spinner(router.loader, "spinner");
+    const PopupShell loader = BarePopup(canvas, "loader", PopupOpening::kAtOnce);
+    router.loader = loader.root;
+    Spinner(loader.content, "spinner");
 
     root.AddChild("GlobalShopHandler").Add<GlobalShopHandler>();
 }
@@ -116,9 +117,10 @@ AdCoinsButton& AddAdCoinsButton(Object& parent, const Place& place, Object& coin
 }
 
 GiftReminderPopup& AddGiftReminderPopup(Object& canvas) {
-    Object& root = meta::PopupRoot(canvas, "GiftReminderPopup");
+    const PopupFrame frame = Popup(canvas, "GiftReminderPopup", Translate("gift_text_headline"), {900, 780});
+    Object& root = frame.root;
     auto& popup = root.Add<GiftReminderPopup>();
-    const PopupFrame frame = popups::Frame(root, Translate("gift_text_headline"), {900, 780});
+    popup.opening = frame.opening;
     popup.fader = frame.backdrop;
     popup.contentHolder = frame.content;
     frame.closeButton.onClick.Add(&popup, &GiftReminderPopup::CloseButtonPressed);

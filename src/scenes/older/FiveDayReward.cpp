@@ -55,10 +55,10 @@ NextBonusPanel& AddNextBonusPanel(Object& content, std::string name) {
 }
 
 DailyRewardPopup& AddPopup(Object& canvas) {
-    Object& root = Group(canvas, "DailyRewardPopup");
-    root.SetActive(false);
+    const PopupFrame frame = Popup(canvas, "DailyRewardPopup", Translate("dailyBonus_text_headline"), {1240, 760});
+    Object& root = frame.root;
     auto& popup = root.Add<DailyRewardPopup>();
-    const PopupFrame frame = Popup(root, Translate("dailyBonus_text_headline"), {1240, 760});
+    popup.opening = frame.opening;
     frame.closeButton.onClick.Add(&popup, &DailyRewardPopup::CloseButtonPressed);
     popup.fader = frame.backdrop;
     popup.contentHolder = frame.content;

@@ -34,9 +34,9 @@ void AddState(Object& content, const std::string& number, std::string_view term,
 }  // namespace
 
 ChallengePopup& AddChallengePopup(Object& canvas) {
-    Object& root = HiddenPopup(canvas, "challengePopup");
-    const PopupFrame frame = Frame(root, "", {1000, 810});
-    auto& popup = root.Add<ChallengePopup>();
+    const PopupFrame frame = Popup(canvas, "challengePopup", "", {1000, 810});
+    auto& popup = frame.root.Add<ChallengePopup>();
+    popup.opening = frame.opening;
     popup.fader = frame.backdrop;
     popup.contentHolder = frame.content;
     popup.headline = frame.headline;

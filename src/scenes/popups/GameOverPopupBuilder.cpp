@@ -255,7 +255,7 @@ Object& AddTutorial(Object& content, std::string name, float textSize) {
 void AddPurseOverlay(GameOverPopup& popup) {
     Object& overlay = Group(popup.object(), "purseOverlay");
     popup.purseOverlay = overlay;
-    popup.purseOverlayFader = SolidDimmer(overlay, "purseOverlayFader");
+    popup.purseOverlayFader = Dimmer(overlay, "purseOverlayFader");
 
     Object& purse = Group(overlay, "purseOverlayIcon", At(0, 40));
     popup.purseOverlayIcon = purse;
@@ -281,9 +281,10 @@ void AddPurseOverlay(GameOverPopup& popup) {
 }  // namespace
 
 GameOverPopup& AddGameOverPopup(Object& canvas) {
-    Object& root = HiddenPopup(canvas, "gameOverPopup");
-    const PopupFrame frame = Frame(root, "", kPanelSize);
-    auto& popup = root.Add<GameOverPopup>();
+    const PopupFrame frame =
+        Popup(canvas, "gameOverPopup", "", kPanelSize, {.fadeSeconds = 0.25f, .depth = PopupOpening::kLighterDepth});
+    auto& popup = frame.root.Add<GameOverPopup>();
+    popup.opening = frame.opening;
     popup.faderBackground = frame.backdrop;
     popup.contentHolder = frame.content;
     popup.uiCanvas = canvas;

@@ -10,9 +10,11 @@ using namespace theme;
 using namespace popups;
 
 GameLostPopup& AddGameLostPopup(Object& canvas) {
-    Object& root = HiddenPopup(canvas, "gameLostPopup");
-    const PopupFrame frame = Frame(root, Translate("gameLost_text_headline"), {1000, 800});
+    const PopupFrame frame = Popup(canvas, "gameLostPopup", Translate("gameLost_text_headline"), {1000, 800},
+                                   {.fromScale = 0.75f, .fadeSeconds = 0.25f, .depth = PopupOpening::kLighterDepth});
+    Object& root = frame.root;
     auto& popup = root.Add<GameLostPopup>();
+    popup.opening = frame.opening;
     popup.faderBackground = frame.backdrop;
     popup.contentHolderNoAd = frame.content;
     popup.contentHolderAd = Group(root, "contentHolderAd");
@@ -34,9 +36,10 @@ GameLostPopup& AddGameLostPopup(Object& canvas) {
 }
 
 QuitWarningPopup& AddQuitWarningPopup(Object& canvas) {
-    Object& root = HiddenPopup(canvas, "quitWarningPopup");
-    const PopupFrame frame = Frame(root, Translate("quit_text_headline"), {1000, 580});
+    const PopupFrame frame = Popup(canvas, "quitWarningPopup", Translate("quit_text_headline"), {1000, 580});
+    Object& root = frame.root;
     auto& popup = root.Add<QuitWarningPopup>();
+    popup.opening = frame.opening;
     popup.fader = frame.backdrop;
     popup.contentHolderNoAd = frame.content;
     popup.contentHolderAd = Group(root, "contentHolderAd");

@@ -8,11 +8,6 @@ using namespace theme;
 
 namespace {
 
-void MakeSolid(Image& dimmer) {
-    dimmer.sprite = Sprite::Named("ui/white");
-    dimmer.color = Color::Hex(0x0d1a1f);
-}
-
 // Takes that much off the two ends of a button's label.
 void NarrowLabel(Button& button, float left, float right) {
     Object& label = LabelOf(button).object();
@@ -21,24 +16,6 @@ void NarrowLabel(Button& button, float left, float right) {
 }
 
 }  // namespace
-
-Object& HiddenPopup(Object& canvas, std::string name) {
-    Object& popup = Group(canvas, std::move(name));
-    popup.SetActive(false);
-    return popup;
-}
-
-Object& SolidDimmer(Object& parent, std::string name) {
-    Object& dimmer = Dimmer(parent, std::move(name));
-    MakeSolid(dimmer.Get<Image>());
-    return dimmer;
-}
-
-PopupFrame Frame(Object& popup, std::string headline, Vec2 size) {
-    const PopupFrame frame = Popup(popup, std::move(headline), size);
-    MakeSolid(frame.backdrop.Get<Image>());
-    return frame;
-}
 
 Object& Stage(Object& parent, const Place& place) {
     Object& stage = Group(parent, "stage", place);

@@ -5,11 +5,6 @@
 // What the builders of popups share.
 namespace scenes::popups {
 
-// A hidden object that covers the canvas.
-Object& HiddenPopup(Object& canvas, std::string name);
-// These popups fade their backdrops to an alpha of their own, so the pictures are opaque.
-Object& SolidDimmer(Object& parent, std::string name);
-PopupFrame Frame(Object& popup, std::string headline, Vec2 size);
 // The winner's enclosure, for prizes to stand in. Its sides are cropped to the place.
 Object& Stage(Object& parent, const Place& place);
 // The same with one prize in its middle, in front of turning rays. Returns the prize.

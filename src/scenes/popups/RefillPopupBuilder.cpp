@@ -60,10 +60,11 @@ void AddAlwaysRefill(RefillPopup& popup, Object& parent) {
 }  // namespace
 
 RefillPopup& AddRefillPopup(Object& canvas) {
-    Object& root = HiddenPopup(canvas, "RefillPopup");
-    const PopupFrame frame = Frame(root, "", {1200, 780});
+    const PopupFrame frame = Popup(canvas, "RefillPopup", "", {1200, 780});
+    Object& root = frame.root;
     frame.closeButton.SetActive(false);
     auto& popup = root.Add<RefillPopup>();
+    popup.opening = frame.opening;
     popup.fader = frame.backdrop;
     popup.contentHolder = frame.content;
     popup.headline = frame.headline;

@@ -6,10 +6,10 @@
 namespace scenes::race {
 
 GameMenu& AddPauseMenu(Object& canvas) {
-    Object& popup = Group(canvas, "gameMenu");
-    popup.SetActive(false);
-    auto& menu = popup.Add<GameMenu>();
-    const PopupFrame frame = Popup(popup, Translate("pause_text_headline"), {700, 560});
+    // It has no opening of its own: it is simply switched on.
+    const PopupFrame frame =
+        Popup(canvas, "gameMenu", Translate("pause_text_headline"), {700, 560}, PopupOpening::kAtOnce);
+    auto& menu = frame.root.Add<GameMenu>();
     menu.faderButtonDown = frame.backdrop.Add<OnButtonDown>();
     frame.closeButton.onClick.Add(&menu, &GameMenu::CloseButtonPressed);
 

@@ -38,11 +38,11 @@ SaveCard AddSaveCard(Object& content, const std::string& place, std::string_view
 }
 
 SaveGameConflictPopup& AddConflictPopup(Object& canvas) {
-    Object& holder = Group(canvas, "conflictPopup");
-    holder.SetActive(false);
-    holder.Add<InputCapture>();
-    auto& popup = holder.Add<SaveGameConflictPopup>();
-    const PopupFrame frame = popups::Frame(holder, Translate("conflict_title"), {1240, 930});
+    const PopupFrame frame =
+        Popup(canvas, "conflictPopup", Translate("conflict_title"), {1240, 930}, {.fromScale = 0.05f});
+    frame.root.Add<InputCapture>();
+    auto& popup = frame.root.Add<SaveGameConflictPopup>();
+    popup.opening = frame.opening;
     frame.closeButton.SetActive(false);
     popup.fader = frame.backdrop;
     popup.contentHolder = frame.content;

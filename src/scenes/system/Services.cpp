@@ -73,10 +73,11 @@ void AddQuestion(Object& page, const std::string& term, Owner& owner, const std:
 
 void AddConsent(Object& root) {
     Object& canvas = Layer(root, "PrivacyConsentHandler", theme::order::kSystem - 1);
-    Object& holder = Group(canvas, "consentPopup");
-    holder.Add<InputCapture>();
-    auto& popup = holder.Add<ConsentPopup>();
-    const PopupFrame frame = Popup(holder, Translate("system_consent_title"), {1040, 740});
+    // It is simply switched on and off.
+    const PopupFrame frame =
+        Popup(canvas, "consentPopup", Translate("system_consent_title"), {1040, 740}, PopupOpening::kAtOnce);
+    frame.root.Add<InputCapture>();
+    auto& popup = frame.root.Add<ConsentPopup>();
     frame.closeButton.onClick.Add(&popup, &ConsentPopup::CloseButtonPressed);
     popup.closeButton = frame.closeButton.object();
 
@@ -91,18 +92,16 @@ void AddConsent(Object& root) {
     AddQuestion(popup.contentHolder2, "system_consent_refusal", popup, "agree", &ConsentPopup::AgreeButtonPressed,
                 "back", &ConsentPopup::BackButtonPressed);
 
-    holder.SetActive(false);
     canvas.Add<PrivacyConsentHandler>().consentPopup = popup;
 }
 
 Object& AddPermissionPopup(ObbAndPermissionCheck& check, std::string name, const std::string& term) {
-    Object& popup = Group(check.object(), std::move(name));
-    const PopupFrame frame = Popup(popup, Translate("system_permission_title"), {1040, 620});
+    const PopupFrame frame = Popup(check.object(), std::move(name), Translate("system_permission_title"), {1040, 620},
+                                   PopupOpening::kAtOnce);
     frame.closeButton.SetActive(false);
     AddQuestion(frame.content, term, check, "grant", &ObbAndPermissionCheck::OnGrantButtonPress, "quit",
                 &ObbAndPermissionCheck::QuitButtonPressed);
-    popup.SetActive(false);
-    return popup;
+    return frame.root;
 }
 
 }  // namespace

@@ -66,7 +66,8 @@ void BuildDialog(Object& canvas, const Screens::Dialog& dialog) {
         Sunburst(canvas, "rays", At(0, 0, 2800, 2800));
     }
     const float extra = (dialog.picture.empty() ? 0.0f : 320.0f) + (dialog.input ? 120.0f : 0.0f);
-    const PopupFrame frame = Popup(canvas, dialog.title, {1000, 500 + extra});
+    const PopupFrame frame = Popup(canvas, "window", dialog.title, {1000, 500 + extra}, PopupOpening::kAtOnce);
+    frame.root.SetActive(true);
     frame.closeButton.SetActive(false);
 
     Object& body = Column(frame.content, "body", 20, At(0, 46, 860, 0));
@@ -118,7 +119,8 @@ void BuildList(Object& canvas, const Screens::List& list) {
     constexpr float kRowPitch = 140, kMargins = 150, kTallest = 900;
     SystemScreen& screen = BeginScreen(canvas, "systemList", {});
     const float height = std::min(float(list.rows.size()) * kRowPitch + kMargins, kTallest);
-    const PopupFrame frame = Popup(canvas, list.title, {1200, height});
+    const PopupFrame frame = Popup(canvas, "window", list.title, {1200, height}, PopupOpening::kAtOnce);
+    frame.root.SetActive(true);
     frame.closeButton.onClick.Add([&screen] { screen.Close(false); });
 
     ScrollView& view = VerticalScroller(frame.content, "rows", 0, At(0, -30, 1100, height - kMargins));
