@@ -12,6 +12,12 @@ static_assert(kNames.size() == std::size_t(CardType::Type::Sprint) + 1);
 
 }  // namespace
 
+bool IsPlayedByRank(CardType::Type type) {
+    using enum CardType::Type;
+    // A tutorial card is dealt as a standard one of a fixed rank, and a doubler with a wild rank.
+    return type == Standard || type == TutorialCard || type == Coins || type == StreakDoubler;
+}
+
 std::string_view NameOf(CardType::Type type) {
     return kNames.at(std::size_t(type));
 }

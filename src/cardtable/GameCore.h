@@ -21,7 +21,9 @@ public:
     enum class Move { Match, Draw, NotRewindable, PowerupSelected };
 
     static constexpr std::string_view kObjectName = "GameCore";
-    static constexpr int kPayingStreak = 5;  // the shortest that pays coins
+    static constexpr int kPayingStreak = 5;        // the shortest that pays coins
+    static constexpr int kExtraCards = 3;          // that an extra-cards card puts under the stock
+    static constexpr int kMostStockWildCards = 2;  // that the help after dry draws makes in one race
     // A race's end sends up a firework for each card on the waste pile: so many a second, each up to so late, and
     // each so loud that a second's worth, which ring at once, do not clip.
     static constexpr int kFireworksPerSecond = 9;
@@ -208,7 +210,7 @@ private:
 
     bool streakDoublerActive = false;
     int noMatchCounter = 0;  // draws in a row that brought nothing
-    int stockWildCardsCounter = 0, stockWildCardsMax = 2;
+    int stockWildCardsCounter = 0, stockWildCardsMax = kMostStockWildCards;
     bool stockCardsMoving = false;
 
     bool coinFromStackAnimFinished = false, fireworkAnimFinished = false, levelIsCompleted = false;

@@ -50,10 +50,8 @@ bool GameCore::DoesCardMatchesWastePileTop(const Card& card) const {
     return wastePile.back()->cardType == StockWildCard || ranks::Fit(card.value, wastePile.back()->value);
 }
 
-// The other special cards need no fit, and so are neither hinted at nor counted as missed.
 bool GameCore::IsPlayable(const Card& card) const {
-    const bool playedByRank = card.cardType == Standard || card.cardType == Coins || card.cardType == StreakDoubler;
-    return playedByRank && card.isOnTop && DoesCardMatchesWastePileTop(card);
+    return IsPlayedByRank(card.cardType) && card.isOnTop && DoesCardMatchesWastePileTop(card);
 }
 
 bool GameCore::DoesWastePileTopCardMatchesABoardCard() const {

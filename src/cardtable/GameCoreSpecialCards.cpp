@@ -14,7 +14,6 @@
 
 namespace {
 
-constexpr int kExtraCards = 3;
 // A button shows its new item when the flying picture of it has arrived.
 constexpr float kItemFlightSeconds = 2;
 

@@ -35,16 +35,12 @@ GameCore& Race() {
     throw std::runtime_error("no race is running");
 }
 
-bool IsPlayedByRank(const Card& card) {
-    return card.cardType == Standard || card.cardType == Coins || card.cardType == StreakDoubler;
-}
-
 // Looks for the longest run among the face-up cards of a board; of two as long, the one that lifts more covers.
 class RunFinder {
 public:
     explicit RunFinder(const std::vector<Ref<Card>>& board) {
         for (const Card& card : board) {
-            if (!card.isFaceUp || !IsPlayedByRank(card)) {
+            if (!card.isFaceUp || !IsPlayedByRank(card.cardType)) {
                 cards_.push_back({});
                 continue;
             }
@@ -98,7 +94,8 @@ const Card* FittingStandardCard(const GameCore& race) {
 }
 
 const Card* BestCard(const GameCore& race) {
-    if (const Card* special = FirstOnTop(race, std::not_fn(IsPlayedByRank))) return special;
+    if (const Card* special = FirstOnTop(race, [](const Card& card) { return !IsPlayedByRank(card.cardType); }))
+        return special;
     const Card& top = race.wastePile.back();
     return RunFinder(race.board).FirstCardOn(top.cardType == StockWildCard ? ranks::kWild : top.value);
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "cardtable/CardRanks.h"
+#include "cardtable/GameCore.h"
 
 namespace levels {
 namespace {
@@ -35,7 +36,7 @@ void Progress::Take(const Goal& goal, int rank, int suit) {
             perRank += std::uint64_t{1} << 4 * rank;
             count = std::max(count, static_cast<int>(perRank >> 4 * rank & 15));
             break;
-        case PayingStreaks: count += streak == kPayingStreak; break;
+        case PayingStreaks: count += streak == GameCore::kPayingStreak; break;
     }
     lastRank = rank;
     lastSuit = suit;

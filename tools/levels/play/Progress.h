@@ -6,8 +6,6 @@
 
 namespace levels {
 
-constexpr int kPayingStreak = 5;
-
 // How far a race has come towards a goal that counts cards.
 struct Progress {
     int count = 0;

@@ -3,22 +3,18 @@
 #include <algorithm>
 
 #include "cardtable/CardRanks.h"
+#include "cardtable/GameCore.h"
 #include "profile/CoinAmounts.h"
 
 namespace levels {
 namespace {
 
 constexpr int kDeckSize = 52, kRanksPerSuit = 13;
-constexpr int kDryDrawsUntilHelp = 4, kMostStockWildCards = 2, kExtraCards = 3;
 constexpr int kWasteCardsPerFirework = 4, kFireworkCoins = 2 * CoinAmounts::rewardForUnusedStockCard;
 // A brisk player who still looks before each tap.
 constexpr double kSecondsPerMove = 1.3;
 // Nobody follows more lines than this on a board that lies wholly face up.
 constexpr int kMostSearchSteps = 400;
-
-bool IsPlayedByRank(Kind kind) {
-    return kind == Kind::Standard || kind == Kind::TutorialCard || kind == Kind::Coins || kind == Kind::StreakDoubler;
-}
 
 }  // namespace
 
@@ -127,8 +123,8 @@ void Race::AddExtraCards() {
     ForEach(open & ~playedAtOnce & ~byRank[ranks::kWild], [&](int card) {
         fitting.insert(fitting.end(), {ranks::Below(faces[card].rank), ranks::Above(faces[card].rank)});
     });
-    const int helpful = fitting.empty() ? 0 : dice.Between(1, kExtraCards);
-    for (int i = 0; i < kExtraCards; ++i) {
+    const int helpful = fitting.empty() ? 0 : dice.Between(1, GameCore::kExtraCards);
+    for (int i = 0; i < GameCore::kExtraCards; ++i) {
         const int rank = i < helpful ? dice.From(fitting) : dice.Between(ranks::kTwo, ranks::kAce);
         stock.insert(stock.begin(), {rank, dice.Between(kSpades, kClubs)});
     }
@@ -140,14 +136,15 @@ void Race::Draw() {
     wasteRank = stock.back().rank;
     stock.pop_back();
     ++wasteCards;
-    if (!WouldPlay(wasteRank) && ++dryDraws >= kDryDrawsUntilHelp && !stock.empty()) HelpAfterDryDraws();
+    const int dryDrawsUntilHelp = GameCore::helpPlayerAfterNoMatchCount - 1;
+    if (!WouldPlay(wasteRank) && ++dryDraws >= dryDrawsUntilHelp && !stock.empty()) HelpAfterDryDraws();
 }
 
 void Race::HelpAfterDryDraws() {
     const auto fitting = std::ranges::find_if(stock, [this](Face face) { return WouldPlay(face.rank); });
     if (fitting != stock.end()) {
         std::swap(*fitting, stock.back());
-    } else if (stockWildCards < kMostStockWildCards) {
+    } else if (stockWildCards < GameCore::kMostStockWildCards) {
         ++stockWildCards;
         stock.back().rank = ranks::kWild;
     } else {
@@ -157,7 +154,7 @@ void Race::HelpAfterDryDraws() {
 }
 
 void Race::EndStreak() {
-    if (progress.streak < kPayingStreak) return;
+    if (progress.streak < GameCore::kPayingStreak) return;
     result.coins += progress.streak * CoinAmounts::rewardForStreakPerCard * (doubled ? 2 : 1);
     doubled = false;
 }

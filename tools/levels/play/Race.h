@@ -11,6 +11,11 @@ namespace levels {
 // One deal of a level, by the game's rules but without its scene, played by an honest player: one who sees only the
 // cards that lie face up, takes the longest run in sight, plays a special card as soon as it is free, and uses no
 // power-up. Given a goal, the player prefers the run that comes closest to it.
+//
+// The kinds, the fit of ranks and the numbers are the game's (CardType, ranks, GameCore); what a tap does is played
+// here again on sets of bits, because the tool needs speed that the game's scene does not have: a race through the
+// real table costs some 80 ms of processor time, this one about 0.3 ms, and rating every level plays more than a
+// million of them.
 class Race {
 public:
     struct Result {
