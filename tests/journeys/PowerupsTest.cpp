@@ -1,4 +1,5 @@
 #include "cardtable/powerups/PowerUpPanel.h"
+#include "drive/TableView.h"
 #include "engine/settings/Settings.h"
 #include "gamescreen/GameUI.h"
 #include "profile/CoinAmounts.h"
@@ -114,6 +115,23 @@ TEST_F(PowerupsTest, NewStockCardsGiveNoInputBackUnderAPopup) {
     Press("gameMenu/closeButton");
     Draw();
     EXPECT_EQ(core().stock.size(), 4u);
+}
+
+// A player who draws the last cards in quick taps keeps tapping where the deck was after it has run out.
+TEST_F(PowerupsTest, TapsWhereTheDeckWasSpendNothing) {
+    Deal({.board = "Kh Kd Ks", .waste = "5h", .stock = "8c 8d"});
+    Settings::SetInt(Keys::PurchasedMoreCards, 2);
+    SetCoins(9000);
+    const Vec2 deck = *drive::TapPoint(core().stock.back());
+    for (int tap = 0; tap < 8; ++tap) {
+        game().Tap(deck);
+        Wait(0.15f);
+    }
+    Wait(2);
+    ASSERT_TRUE(core().stock.empty());
+    EXPECT_TRUE(CanPress("addCardsButton"));
+    EXPECT_EQ(Settings::GetInt(Keys::PurchasedMoreCards), 2);
+    EXPECT_EQ(UserData::coins, 9000);
 }
 
 TEST_F(PowerupsTest, RewindsGrowDearerButNotForAHeldOne) {

@@ -29,6 +29,10 @@ float TraySpread() {
     return Screen::width() >= kWideAspect * Screen::height() ? kWideTraySpread : 0;
 }
 
+Place EndOfStockCorner() {
+    return At(anchor::kBottomRight, TraySpread() > 0 ? -134 : -(kEndOfStockSize.x / 2 + 8), kEndOfStockSize.y / 2 + 8);
+}
+
 Object& KeepAt(Object& object, std::function<Place()> choose) {
     Put(object, choose());
     object.Add<AdaptivePlace>().choose = std::move(choose);

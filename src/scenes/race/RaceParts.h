@@ -22,10 +22,14 @@ constexpr float kBarY = -60, kHorseButtonX = -180;
 
 constexpr Vec2 kCardSize{122, 189};
 constexpr Vec2 kArrowSize{76, 96};
-constexpr Vec2 kMoreCardsSize{156, 204};  // the button in the empty stock's place
+// The end-of-stock panel, which fits between the tray and the window's edge at 4:3, below the board, and its offer.
+constexpr Vec2 kEndOfStockSize{184, 264}, kMoreCardsSize{164, 108};
+constexpr float kMoreCardsY = 28;  // from the panel's centre
 
 // How far the right wing stands from its narrow place in the window as it is now.
 float TraySpread();
+// The end-of-stock panel's centre, from the bottom right.
+Place EndOfStockCorner();
 // Moves the object whenever the answer changes.
 Object& KeepAt(Object& object, std::function<Place()> choose);
 // A point at the bottom centre that moves with the right wing.

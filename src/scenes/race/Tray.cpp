@@ -126,22 +126,22 @@ void AddStockCounters(GameUI& ui) {
               At(anchor::kBottom, kStockX, kPileY, 140, 100));
 }
 
-// Stands in the stock's place once that is empty.
-void AddMoreCardsButton(GameUI& ui) {
-    ui.addCardsButton = PressArea(ui.object(), "addCardsButton",
-                                  At(anchor::kBottom, kStockX + 6, kPileY, kMoreCardsSize.x, kMoreCardsSize.y));
+// The offer stands in the end-of-stock panel, away from the stock: a quick last tap on the deck would otherwise land
+// on it as it appears, and spend a held item or coins that the player never chose to.
+void AddMoreCardsButton(GameUI& ui, Object& panel) {
+    ui.addCardsButton = PressArea(panel, "addCardsButton", At(0, kMoreCardsY, kMoreCardsSize.x, kMoreCardsSize.y));
     ui.addCardsButton->onClick.Add(&ui, &GameUI::MoreCardsButtonPressed);
     Object& button = ui.addCardsButton->object();
     ui.moreCardsCoinButton = Panel(button, "moreCardsCoinButton", "ui/button_gold", Fill()).object();
     ui.moreCardsItemButton = Panel(button, "moreCardsItemButton", "ui/button_blue", Fill()).object();
-    Picture(button, "cards", "items/more_cards", At(0, 10, 84, 84));
+    Label(button, "amount", Translate("gameplay_text_plus5"), Outlined(Headline(40, kCream)), At(-34, 24, 84, 50));
+    Picture(button, "cards", "items/more_cards", At(42, 24, 62, 62));
 
-    const Place plate = At(0, -50, 132, 44);
+    const Place plate = At(0, -28, 148, 42);
     for (Object& face : {ui.moreCardsCoinButton, ui.moreCardsItemButton}) Panel(face, "plate", "ui/plate", plate);
     Picture(ui.moreCardsCoinButton->Child("plate"), "coin", "items/coin", kPlateIcon);
     Picture(ui.moreCardsItemButton->Child("plate"), "item", "items/more_cards", kPlateIcon);
-    ui.priceForExtraCardsText = RichLabel(button, "priceForExtraCardsText", "", kPlateText, At(16, -50, 88, 40));
-    Label(button, "amount", Translate("gameplay_text_plus5"), Outlined(Headline(42, kCream)), At(0, 70, 100, 54));
+    ui.priceForExtraCardsText = RichLabel(button, "priceForExtraCardsText", "", kPlateText, At(16, -28, 104, 38));
 }
 
 }  // namespace
@@ -159,15 +159,14 @@ void AddTray(GameUI& ui, GameCore& gameCore) {
 }
 
 void AddEndOfStockPanel(GameUI& ui) {
-    AddMoreCardsButton(ui);
-
     // The panel moves in local units, so a holder keeps it at the edge when the window changes.
-    Object& corner = KeepAt(Group(ui.object(), "endGameCorner"),
-                            [] { return At(anchor::kBottomRight, TraySpread() > 0 ? -134 : -114, 118); });
-    Object& panel = Panel(corner, "EndGamePanel", "ui/tile_gold", At(0, 0, 224, 200)).object();
+    Object& corner = KeepAt(Group(ui.object(), "endGameCorner"), EndOfStockCorner);
+    Object& panel =
+        Panel(corner, "EndGamePanel", "ui/tile_gold", At(0, 0, kEndOfStockSize.x, kEndOfStockSize.y)).object();
     ui.EndGamePanel = panel;
-    Label(panel, "caption", Translate("gameplay_text_outOfCards"), Headline(28), At(0, 52, 192, 44));
-    const Place place = At(0, -26, 188, 96);
+    Label(panel, "caption", Translate("gameplay_text_outOfCards"), Headline(28), At(0, 106, 164, 36));
+    AddMoreCardsButton(ui, panel);
+    const Place place = At(0, -82, kMoreCardsSize.x, theme::kSmallestTarget);
     ui.endLevelButton1 = TextButton(panel, "endLevelButton1", Translate("gameplay_button_giveUp"), Tone::Red, place);
     ui.endLevelButton2 = TextButton(panel, "endLevelButton2", Translate("gameplay_button_finish"), Tone::Green, place);
     for (Button& button : {ui.endLevelButton1, ui.endLevelButton2}) {

@@ -7,8 +7,7 @@ namespace {
 using namespace theme;
 
 constexpr float kArrowY = kControlY + 119;
-constexpr float kMoreCardsTop = kPileY + kMoreCardsSize.y / 2;
-constexpr float kPointingUp = 180;
+constexpr float kPointingUp = 180, kPointingRight = 90;
 // Just over the tray's arrows. There a banner hides at most the lower half of the lowest cards, and never a rank.
 constexpr float kBannerBottom = 294;
 
@@ -30,10 +29,10 @@ void AddTutorials(GameUI& ui, Object& root) {
     ui.tutorialFader = Panel(shade, "tutorialFader", "ui/dim", Fill()).object();
 
     Object& hints = Group(ui.object(), "tutorial");
-    // The button that stands in for the empty stock is taller, and its "+5" must stay in sight. The arrow rests on its
-    // rim, and passes under the banner when it bobs.
-    ui.tutorialArrowMoreCards =
-        Arrow(hints, "tutorialArrowMoreCards", anchor::kBottom, kStockX + 6, kMoreCardsTop + kArrowSize.y / 2 - 12);
+    // Beside the offer in the end-of-stock panel, pointing right; above it, a banner would hide it.
+    Object& moreCardsCorner = KeepAt(Group(hints, "moreCardsArrowCorner"), EndOfStockCorner);
+    ui.tutorialArrowMoreCards = Arrow(moreCardsCorner, "tutorialArrowMoreCards", anchor::kCentre,
+                                      -(kEndOfStockSize.x + kArrowSize.y) / 2 + 4, kMoreCardsY, kPointingRight);
     ui.tutorialInfoText = Banner(hints, "tutorialInfoBanner", {1340, 88}, 36);
     ui.tutorialInfoBanner = ui.tutorialInfoText->object().parent();
     ui.tutorialInfoTextLarge = Banner(hints, "tutorialInfoBannerLarge", {1380, 128}, 42);
