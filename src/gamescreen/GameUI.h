@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -205,6 +206,7 @@ private:
     void LoadTutorialTexts();
     void ShowTutorialInfoBanner(const std::string& text);
     void ShowTutorialStep(Object& arrow, const std::string& text);
+    int PlaceTutorialBanner(Object& banner);
     void ShowTutorialPowerups2();
     void ShowTutorialSprint();
     void OfferSprintNearBronze();
@@ -243,6 +245,7 @@ private:
     bool waitingForTutorialPowerup = false;
     bool userGetsFreeRewind = false;
     DateTime tutorialMessageShown;
+    std::optional<float> lowestBannerBottom;  // where the scene puts the banners
     SequenceHandle hideTutorialMethod;
 
     SequenceHandle stopStreakAnimationMethod;

@@ -1,5 +1,6 @@
 // The hints of the first levels. GameCore decides when one is due.
 #include <algorithm>
+#include <cfloat>
 
 #include "cardtable/Card.h"
 #include "cardtable/GameCore.h"
@@ -9,6 +10,7 @@
 #include "cardtable/powerups/PowerUpPanel.h"
 #include "cardtable/powerups/SprintPowerupButton.h"
 #include "engine/scene/Camera.h"
+#include "engine/scene/Collider.h"
 #include "engine/settings/Settings.h"
 #include "engine/text/Localization.h"
 #include "engine/text/Strings.h"
@@ -54,6 +56,8 @@ constexpr std::array kTerms{"tutorial_text_tapCard",    "tutorial_text_clearMore
 enum class Step { WrongCard = 2, Powerups = 3, Rewind = 4, DailyReward = 5, ExtraCards = 7, Sprint = 9 };
 
 constexpr float kFadeSeconds = 0.25f;
+// Where a tutorial banner may rise to, from the canvas's bottom: up to the top of the board, in these steps.
+constexpr float kHighestBannerTop = 958, kBannerStep = 6;
 constexpr float kShortestBannerSeconds = 3;
 constexpr int kSprintCards = 5;
 constexpr int kFirstLevelAfterTutorial = 4;
@@ -95,16 +99,52 @@ void GameUI::LoadTutorialTexts() {
 void GameUI::ShowTutorialInfoBanner(const std::string& text) {
     tutorialMessageShown = Clock::Now();
     hideTutorialMethod.Stop();
-    tutorialInfoBanner->SetActive(IsTablet());
-    tutorialInfoBannerLarge->SetActive(!IsTablet());
     tutorialInfoText->SetText(text);
     tutorialInfoTextLarge->SetText(text);
 
-    Object& banner = IsTablet() ? tutorialInfoBanner : tutorialInfoBannerLarge;
+    // A phone's larger banner gives way to the smaller one where it could not help hiding a card that can be played.
+    const bool large = !IsTablet() && PlaceTutorialBanner(tutorialInfoBannerLarge) == 0;
+    Object& banner = large ? tutorialInfoBannerLarge : tutorialInfoBanner;
+    if (!large) PlaceTutorialBanner(banner);
+    tutorialInfoBanner->SetActive(!large);
+    tutorialInfoBannerLarge->SetActive(large);
     const Vec3 rest = banner.parent()->position();
     banner.SetPosition(rest + Vec3{0, 0.5f, 0});
     QLTween::MoveTo(banner, {rest, kFadeSeconds, 0, QLTween::EaseType_easeInOutQuad, false});
     PopupMotion::FadeIn(banner, kFadeSeconds);
+}
+
+// The banner rests just over the tray unless it would hide a card that can be played there; then it rises to the
+// lowest height where it hides none, or fewest. Face-down cards may lie under it. Answers how many it hides.
+int GameUI::PlaceTutorialBanner(Object& banner) {
+    Object& rest = *banner.parent();
+    const Vec2 half = banner.size() / 2;
+    // Both banners stand on the same line in the scene, and this reads it before either has moved.
+    if (!lowestBannerBottom) lowestBannerBottom = rest.anchoredPosition().y - half.y;
+    std::vector<engine::Rect> cards;
+    for (Card& card : gameCore->board) {
+        if (!card.isFaceUp || !card.isOnTop) continue;
+        engine::Rect bounds{{FLT_MAX, FLT_MAX}, {-FLT_MAX, -FLT_MAX}};
+        for (const Vec2 corner : card.tapArea->Get<engine::RayCollider>().WorldCorners()) {
+            const Vec2 point = WorldToCanvasPosition(OverlayCanvas, Camera::main(), engine::WithZ(corner));
+            bounds = bounds.Union({point, point});
+        }
+        cards.push_back(bounds);
+    }
+
+    // Heights are from the canvas's bottom, as the banner's holder is anchored; card bounds from its centre.
+    const float canvasHalfHeight = OverlayCanvas->size().y / 2;
+    const auto covered = [&](float y) {
+        const engine::Rect area{{-half.x, y - half.y - canvasHalfHeight}, {half.x, y + half.y - canvasHalfHeight}};
+        return std::ranges::count_if(cards, [&](const engine::Rect& card) { return card.Overlaps(area); });
+    };
+    const float lowest = *lowestBannerBottom + half.y;
+    float best = lowest;
+    for (float y = lowest; y + half.y <= kHighestBannerTop && covered(best) > 0; y += kBannerStep) {
+        if (covered(y) < covered(best)) best = y;
+    }
+    rest.SetAnchoredPosition({rest.anchoredPosition().x, best});
+    return int(covered(best));
 }
 
 void GameUI::ShowTutorialStep(Object& arrow, const std::string& text) {

@@ -1,15 +1,23 @@
 #include "gallery/Flaws.h"
 
 #include <algorithm>
+#include <cfloat>
 #include <regex>
 
+#include "cardtable/Card.h"
+#include "cardtable/GameCore.h"
 #include "drive/Driver.h"
+#include "drive/TableView.h"
+#include "engine/render/Graphic.h"
 #include "engine/render/TreeWalk.h"
 #include "engine/scene/Camera.h"
+#include "engine/scene/Collider.h"
 #include "engine/ui/Control.h"
 #include "engine/ui/PointerRouter.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
+#include "gamescreen/GameUI.h"
+#include "gamescreen/StreakPanel.h"
 #include "scenes/kit/Theme.h"
 
 namespace gallery {
@@ -35,6 +43,50 @@ bool SticksOut(const Object& control) {
     return false;
 }
 
+// A card that the player can take: face up, with nothing on it.
+std::vector<engine::Rect> PlayableCards() {
+    std::vector<engine::Rect> cards;
+    const GameCore* race = drive::RunningRace();
+    if (!race) return cards;
+    for (const Card& card : race->board) {
+        if (!card.isFaceUp || !card.isOnTop) continue;
+        engine::Rect bounds{{FLT_MAX, FLT_MAX}, {-FLT_MAX, -FLT_MAX}};
+        for (const Vec2 corner : card.tapArea->Get<engine::RayCollider>().WorldCorners()) {
+            const Vec2 point = drive::Driver::ToWindowPoint(engine::WithZ(corner));
+            bounds = bounds.Union({point, point});
+        }
+        cards.push_back(bounds);
+    }
+    return cards;
+}
+
+// The banners that drop in over the play scene: the tutorial's, and the streak's ribbon and coins.
+std::vector<const Object*> Banners() {
+    const GameCore* race = drive::RunningRace();
+    if (!race) return {};
+    const GameUI& ui = GameUI::InScene();
+    std::vector<const Object*> banners{&*ui.tutorialInfoBanner, &*ui.tutorialInfoBannerLarge};
+    for (const char* part : {"ribbon", "coins"}) banners.push_back(&ui.streakPanel->object().Child(part));
+    return banners;
+}
+
+std::vector<std::string> CoveredCards() {
+    std::vector<std::string> flaws;
+    const std::vector<const Object*> banners = Banners();
+    if (banners.empty()) return flaws;
+    const std::vector<engine::Rect> cards = PlayableCards();
+    for (const engine::Placed& placed : engine::TreeWalk::Flatten(engine::TreeWalk::Purpose::Drawing)) {
+        if (std::ranges::find(banners, placed.object) == banners.end() || placed.object->graphic()->color.a <= 0)
+            continue;
+        // Touching is not covering.
+        const engine::Rect shown = placed.toPixels.Bounds(placed.object->rect()).Grown(-2);
+        const auto covered =
+            std::ranges::count_if(cards, [&](const engine::Rect& card) { return card.Overlaps(shown); });
+        if (covered > 0) flaws.push_back(placed.object->path() + " covers a card that can be played");
+    }
+    return flaws;
+}
+
 }  // namespace
 
 std::vector<std::string> FindFlaws(drive::Driver& game) {
@@ -50,6 +102,7 @@ std::vector<std::string> FindFlaws(drive::Driver& game) {
         if (!object.FindInParents<ScrollView>() && SticksOut(object))
             flaws.push_back(object.path() + " sticks out of the window");
     }
+    std::ranges::copy(CoveredCards(), std::back_inserter(flaws));
     return flaws;
 }
 

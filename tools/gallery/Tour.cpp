@@ -118,7 +118,10 @@ void Tour::LeaveNoMove() {
     constexpr int kEight = 8, kKing = 13;
     GameCore& race = *drive::RunningRace();
     GameCore::helpPlayerAfterNoMatchCount = int(race.stock.size()) + 1;
-    for (Card& card : race.board) card.Init(kEight, card.suit, true, 0);
+    for (Card& card : race.board) {
+        card.cardType = CardType::Type::Standard;  // a special card is a move of its own
+        card.Init(kEight, card.suit, true, 0);
+    }
     for (Card& card : race.stock) card.Init(kKing, card.suit, false, 0);
     race.wastePile.back()->Init(kKing, race.wastePile.back()->suit, false, 0);
 }

@@ -35,7 +35,7 @@ public:
     void RaceAt(int level, int coins = 24'350);
     // Plays that many board cards in a row, changing their ranks to fit.
     void PlayRun(int cards);
-    // Eights on the board, and kings on both piles.
+    // Standard eights on the board, and kings on both piles.
     void LeaveNoMove();
     // Turns the pile's top card to a rank that no uncovered card fits, as when the player has to draw.
     void LeaveNothingToPlay();

@@ -156,6 +156,7 @@ const View kViews[]{
     {"race", [](Tour& t) { t.RaceAt(8); }},
     {"race_late", [](Tour& t) { t.RaceAt(500, kRich); }},
     {"race_streak", [](Tour& t) { t.RaceAt(40); t.PlayRun(7); }},
+    {"race_streak_banner", [](Tour& t) { RaceAt(t, 40).ShowSreak(7, 624, true); }},
     {"race_horseshoes", [](Tour& t) { PressInRace(t, "powerupButton"); }},
     {"race_end_of_stock", [](Tour& t) { t.RaceAt(8); t.UseUpTheStock(); }},
     {"race_challenge", [](Tour& t) { ChallengeRace(t); t.PlayRun(1); }},
@@ -169,6 +170,7 @@ const View kViews[]{
     {"race_tutorial_login_reward", [](Tour& t) { RaceAt(t, 3).ShowTutorialDailyReward(); }},
     {"race_tutorial_more_cards", [](Tour& t) { RaceWithTutorial(t, 4, Keys::TutorialExtraCardsDone); t.LeaveNoMove(); t.UseUpTheStock(); }},
     {"race_tutorial_sprint", [](Tour& t) { auto& ui = RaceAt(t, 4); t.LeaveNoMove(); t.UseUpTheStock(); ui.CheckSprintTutorial(); }},
+    {"race_tutorial_sprint_late", [](Tour& t) { auto& ui = RaceAt(t, 612); t.LeaveNoMove(); t.UseUpTheStock(); ui.CheckSprintTutorial(); }},
 
     {"popup_pause", [](Tour& t) { PressInRace(t, "menuButton"); }},
     {"popup_quit", [](Tour& t) { t.RaceAt(8); t.PlayRun(1); t.Press("menuButton quitButton"); }},

@@ -9,19 +9,23 @@ namespace {
 
 using namespace theme;
 
-constexpr float kStreakBannerY = 540 - 78;
+// The streak banner's ribbon and coins stand side by side in the band between the board's top and the window's, so
+// that neither hides a card while they stay.
+constexpr float kStreakBannerX = 14, kStreakBannerY = 540 - 8 - 56;
+constexpr Place kStreakRibbon = At(-175, 0, 580, 112), kStreakCoins = At(292, 0, 330, 76);
+constexpr float kStreakCoinX = 46;  // from the left of the coins
 
-// Drops in over the medal counter, where it hides no card.
+// Drops in over the medal counter.
 StreakPanel& AddStreakPanel(Object& canvas) {
-    Object& banner = Group(canvas, "streakPanel", At(14, kStreakBannerY + 10));
+    Object& banner = Group(canvas, "streakPanel", At(kStreakBannerX, kStreakBannerY));
     auto& panel = banner.Add<StreakPanel>();
-    panel.sunburst = Group(banner, "sunburst", At(0, -10));
+    panel.sunburst = Group(banner, "sunburst", At(kStreakRibbon.position.x, -10));
     Sunburst(panel.sunburst, "rays", At(0, 0, 520, 520));
 
-    Object& pill = Panel(banner, "coins", "ui/pill", At(0, -70, 420, 76)).object();
-    Picture(pill, "coin", "items/coin", At(anchor::kLeft, 46, -4, 48, 48));
-    panel.coinsText = Label(pill, "coinsText", "", Headline(36, kGold), At(22, -5, 324, 50));
-    panel.headlineText = Ribbon(banner, "ribbon", "", At(0, 0, 690, 120));
+    Object& pill = Panel(banner, "coins", "ui/pill", kStreakCoins).object();
+    Picture(pill, "coin", "items/coin", At(anchor::kLeft, kStreakCoinX, -4, 48, 48));
+    panel.coinsText = Label(pill, "coinsText", "", Headline(36, kGold), At(22, -5, 240, 50));
+    panel.headlineText = Ribbon(banner, "ribbon", "", kStreakRibbon);
     return panel;
 }
 
@@ -32,7 +36,8 @@ void AddEffects(GameUI& ui, Object& root) {
     Object& canvas = Layer(root, "GameUICanvas_Overlay", order::kPopups - 1);
     ui.OverlayCanvas = canvas;
     ui.streakPanel = AddStreakPanel(canvas);
-    Group(canvas, "CoinStartPositionStreak", At(-190, kStreakBannerY - 96));
+    const float coinX = kStreakBannerX + kStreakCoins.position.x - kStreakCoins.size.x / 2 + kStreakCoinX;
+    Group(canvas, "CoinStartPositionStreak", At(coinX, kStreakBannerY - 4));
 
     ui.CoinTemplate = FlyingCoin();
     ui.AddCoinsLabelTemplate = CoinsLabel();
