@@ -1,3 +1,6 @@
+#include <algorithm>
+
+#include "engine/render/TreeWalk.h"
 #include "gallery/Flaws.h"
 #include "gallery/Views.h"
 #include "scenes/kit/Kit.h"
@@ -27,6 +30,26 @@ TEST_P(ViewTest, IsFlawlessOnEveryDisplay) {
 
 INSTANTIATE_TEST_SUITE_P(Gallery, ViewTest, testing::ValuesIn(gallery::Views().begin(), gallery::Views().end()),
                          testing::PrintToStringParamName());
+
+// The full list goes on below the window, but the first offers end inside it, with the way to the others and the space
+// beneath that: 4 units of the button's holder and 16 of the list's padding.
+TEST_F(GameTest, TheShopShowsMoreOffersWhole) {
+    const auto shop = std::ranges::find(gallery::Views(), "shop", &gallery::View::name);
+    for (const gallery::Display& display : gallery::kDisplays) {
+        SCOPED_TRACE(display.name);
+        options = display.OptionsFor(folder() + '/' + std::string(display.name));
+        EarlierRun([&] {
+            shop->Open(game());
+            const auto more = game().FindControl("moreOffersButton");
+            ASSERT_TRUE(more.has_value());
+            for (const engine::Placed& placed : engine::TreeWalk::Flatten(engine::TreeWalk::Purpose::HitTesting)) {
+                if (placed.object->path() != more->path) continue;
+                const float spaceBeneath = 20.0f / 1080 * float(display.height);
+                EXPECT_LE(placed.toPixels.Bounds(placed.object->rect()).max.y, float(display.height) - spaceBeneath);
+            }
+        });
+    }
+}
 
 TEST_F(GameTest, EveryKindOfFlawIsFound) {
     using namespace scenes;

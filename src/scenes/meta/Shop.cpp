@@ -31,7 +31,7 @@ struct Section {
     int firstButtonID;
     float tileHeight;
 };
-constexpr Section kCoins{"coins", "shop_text_coinsNote", 0, 286};
+constexpr Section kCoins{"coins", "shop_text_coinsNote", 0, 274};
 constexpr Section kHorseshoes{"wildcards", "shop_text_wildcardsNote", 6, 340};
 constexpr Section kSprints{"sprints", "shop_text_sprintsNote", 17, 340};
 constexpr int kRemoveAdsButtonID = 12, kFirstPackButtonID = 13;
@@ -75,10 +75,12 @@ private:
 
         // The shop sorts its offers in behind these two.
         shop.shopInfo = Group(list, "shopInfo", At(0, 0)).Add<ShopInfo>();
-        Object& extras = Group(list, "extras", At(0, 0, kWidth, 168));
-        AddVideoCard(Panel(extras, "videoCard", "ui/tile", At(-463, 0, 394, 168)).object());
-        AddSocialCard(Panel(extras, "socialCard", "ui/tile", At(-59, 0, 394, 168)).object());
-        AddClubCard(Panel(extras, "clubCard", "ui/tile_gold", At(404, 0, 512, 168)).object());
+        // Low enough that the first offers and the way to the others fit the window.
+        constexpr float kExtrasHeight = 156;
+        Object& extras = Group(list, "extras", At(0, 0, kWidth, kExtrasHeight));
+        AddVideoCard(Panel(extras, "videoCard", "ui/tile", At(-463, 0, 394, kExtrasHeight)).object());
+        AddSocialCard(Panel(extras, "socialCard", "ui/tile", At(-59, 0, 394, kExtrasHeight)).object());
+        AddClubCard(Panel(extras, "clubCard", "ui/tile_gold", At(404, 0, 512, kExtrasHeight)).object());
 
         shop.allOfferElements.push_back(AddSection(list, kCoins));
         for (int i = 0; i < int(kPackPictures.size()); ++i) shop.allOfferElements.push_back(AddPack(list, i));
