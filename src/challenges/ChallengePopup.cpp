@@ -4,6 +4,7 @@
 #include "challenges/Challenge.h"
 #include "engine/input/Input.h"
 #include "engine/text/Localization.h"
+#include "engine/text/Strings.h"
 #include "engine/ui/Control.h"
 #include "engine/ui/Text.h"
 #include "gamescreen/GameUI.h"
@@ -22,7 +23,8 @@ void ChallengePopup::Show(int levelID, bool showFaderAnimation, bool challengeJu
     for (RichText& text : {descriptionText1, descriptionText2})
         text.SetText(challenges.GetChallenge(levelID).description);
     rewardTextHeader->SetText(reward);
-    for (Text& text : {rewardText1, rewardText2}) text.SetText("x" + reward);
+    for (Text& text : {rewardText1, rewardText2})
+        text.SetText(engine::FormatCount(challenges.GetRewardAmount(levelID)));
     buttonPlay->SetActive(!challengeJustCompleted);
     buttonHome->SetActive(challengeJustCompleted);
     buttonClose->SetActive(challengeJustCompleted || !gameUI);

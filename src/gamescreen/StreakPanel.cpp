@@ -20,7 +20,7 @@ std::string CoinsLine(int coins, bool doublerActive) {
     const int percent = int(DailyRewardHandler::streakBonusPerc.at(level - 1));
     std::string line = "+" + engine::FormatNumber(coins);
     if (percent != 0) line += fmt::format(" (+{}%)", percent);
-    if (doublerActive) line += " (x2)";
+    if (doublerActive) line += " (" + engine::FormatCount(2) + ")";
     return line;
 }
 

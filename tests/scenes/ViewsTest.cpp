@@ -59,10 +59,11 @@ TEST_F(GameTest, EveryKindOfFlawIsFound) {
     Label(canvas, "small", "Small print", {.size = 20}, At(0, 0, 400, 60));
     Label(canvas, "unfilled", "Day $x", theme::Body(30), At(0, 0, 400, 60));
     Label(canvas, "key", "map_button_ok", theme::Body(30), At(0, 0, 400, 60));
+    Label(canvas, "count", "2 × Rewind", theme::Body(30), At(0, 0, 400, 60));
     PressArea(canvas, "outside", At(anchor::kLeft, 20, 0, 100, 100));
     PressArea(canvas, "tiny", At(0, 0, 100, 40));
     Step();
-    EXPECT_EQ(gallery::FindFlaws(game()).size(), 6u);
+    EXPECT_EQ(gallery::FindFlaws(game()).size(), 7u);
 }
 
 }  // namespace

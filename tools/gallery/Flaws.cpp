@@ -25,11 +25,14 @@ namespace {
 
 std::string_view FlawOf(const Text& text) {
     static const std::regex kPlaceholder(R"(\$[a-z]|</?(color|sprite|b)\b)"), kTermKey(R"(\w+_\w+)");
+    // Counts are written as engine::FormatCount writes them: x3.
+    static const std::regex kOtherCount(R"(×|\d ?x\b)");
     const std::string words = text.plainText();
     if (text.overflows()) return "overflows";
     if (text.fittedSize() < scenes::theme::kSmallestText) return "is too small";
     if (std::regex_search(words, kPlaceholder)) return "holds a placeholder or markup";
     if (std::regex_match(words, kTermKey)) return "is a term's key";
+    if (std::regex_search(words, kOtherCount)) return "writes a count otherwise than x3";
     return {};
 }
 

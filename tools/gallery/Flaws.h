@@ -9,8 +9,9 @@ class Driver;
 
 namespace gallery {
 
-// What is measurably wrong with the screen as it is now, a line for each: texts that overflow, are too small or were
-// never filled in, controls that are too small or stick out of the window, and banners over a card that can be played.
+// What is measurably wrong with the screen as it is now, a line for each: texts that overflow, are too small, were
+// never filled in or write a count in another form than x3; controls that are too small or stick out of the window;
+// banners over a card that can be played.
 std::vector<std::string> FindFlaws(drive::Driver& game);
 
 }  // namespace gallery

@@ -28,6 +28,10 @@ std::string FormatNumber(std::int64_t number) {
     return text;
 }
 
+std::string FormatCount(std::int64_t count) {
+    return "x" + FormatNumber(count);
+}
+
 std::optional<int> ParseInt(std::string_view text) {
     return Parse<int>(text);
 }

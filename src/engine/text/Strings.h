@@ -10,6 +10,8 @@ namespace engine {
 
 // With thousands separators: 12,450.
 std::string FormatNumber(std::int64_t number);
+// How many of a thing, wherever the game writes one: x3, x5,000.
+std::string FormatCount(std::int64_t count);
 // Decimal, with an optional sign and surrounding blanks; nothing for any other text or a number out of range.
 std::optional<int> ParseInt(std::string_view text);
 std::optional<float> ParseFloat(std::string_view text);

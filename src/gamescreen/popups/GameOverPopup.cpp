@@ -130,7 +130,7 @@ void GameOverPopup::ShowChallenge() {
     for (Object& part : {challengeGlow, challengeRewardHolder1}) part.SetActive(!finished);
     challengeDescriptionText->SetText(challenges.GetChallenge(currLevelID).description);
     for (Text& reward : {challengeRewardText1, challengeRewardText2}) {
-        reward.SetText(fmt::format("x{}", challenges.GetRewardAmount(currLevelID)));
+        reward.SetText(engine::FormatCount(challenges.GetRewardAmount(currLevelID)));
     }
 }
 

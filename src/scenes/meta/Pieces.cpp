@@ -54,8 +54,8 @@ Object& ItemTile(Object& parent, const Item& item, const Place& place) {
     Object& tile = Panel(parent, "item", "ui/tile", place).object();
     const float icon = 0.7f * place.size.y, left = icon + 22, width = place.size.x - left - 8;
     Picture(tile, "icon", item.sprite, At(anchor::kLeft, 14 + icon / 2, 2, icon, icon));
-    Label(tile, "count", Translate("shop_item_count", "$x", engine::FormatNumber(item.count)),
-          Headline(40, kGreen, Align::Left), At(anchor::kLeft, left + width / 2, 20, width, 52));
+    Label(tile, "count", engine::FormatCount(item.count), Headline(40, kGreen, Align::Left),
+          At(anchor::kLeft, left + width / 2, 20, width, 52));
     Label(tile, "name", Translate(item.nameTerm), Body(26, kInk, Align::Left),
           At(anchor::kLeft, left + width / 2, -20, width, 36));
     return tile;
