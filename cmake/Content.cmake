@@ -22,4 +22,4 @@ endfunction()
 
 add_content(art SCRIPT build_art.py SOURCE content/art OUTPUT content/art WATCH content/art/*.svg content/art/*.py)
 add_content(sounds SCRIPT build_sounds.py SOURCE content/sound OUTPUT content/sound WATCH content/sound/*)
-add_content(data SCRIPT build_data.py SOURCE content OUTPUT content WATCH content/text/* content/config/* content/levels/*)
+add_content(data SCRIPT build_data.py SOURCE content OUTPUT content WATCH content/text/* content/config/* content/levels/* content/pages/*)

@@ -27,7 +27,7 @@ public:
     // Local time, on a clock that does not follow when the player sets the system's.
     virtual engine::DateTime TrustedNow() = 0;
 
-    // A page (http, https) or a mail (mailto).
+    // A page (http, https, or one that comes with the game, by its path in the content folder) or a mail (mailto).
     virtual void OpenURL(const std::string& url) = 0;
     virtual void MoveToBackground() = 0;
     virtual void Quit() = 0;

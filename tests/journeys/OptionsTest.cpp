@@ -1,11 +1,14 @@
 #include <algorithm>
+#include <filesystem>
 
 #include <gmock/gmock.h>
 
+#include "engine/base/Content.h"
 #include "engine/ui/Image.h"
 #include "meta/options/OnOffButton.h"
 #include "meta/options/OptionsPopup.h"
 #include "meta/options/RateUsPopup.h"
+#include "meta/store/GlobalStoreHandler.h"
 #include "platform/Config.h"
 #include "platform/Platform.h"
 #include "platform/desktop/DesktopDevice.h"
@@ -15,6 +18,7 @@
 #include "profile/UserData.h"
 #include "profile/cloud/PlayFabHandler.h"
 #include "scenes/meta/Meta.h"
+#include "services/PrivacyConsentHandler.h"
 #include "support/RaceTest.h"
 #include "toolkit/sound/SoundManager.h"
 
@@ -123,8 +127,29 @@ TEST_F(OptionsTest, FeedbackOpensAnEscapedMailAndLinksTheirPages) {
     EXPECT_THAT(device().openedURLs,
                 ElementsAre(HasSubstr("mailto:" + Config::Get("pages.feedbackMail") +
                                       "?subject=Trotwell%20Feedback&body=%0A%0A---"),
-                            Config::Get("pages.news"), Config::Get("pages.social"), Config::Get("pages.privacy")));
+                            Config::Get("pages.news"), Config::Get("pages.social"), HasSubstr("file://")));
     EXPECT_EQ(OptionsPopup::MyEscapeURL("a+b &é=?"), "a%2Bb%20%26%C3%A9%3D%3F");
+}
+
+// The options, the consent question and the club's plans open them in the browser as files of the installed game.
+TEST_F(OptionsTest, ThePrivacyPageAndTheTermsComeWithTheGame) {
+    OpenOptions();
+    Press("OptionsPopup/privacyButton");
+    PrivacyConsentHandler::instance->ShowConsentPopup();
+    Press("consentPopup/privacyButton");
+    Press("consentPopup/closeButton");
+    GlobalStoreHandler::instance->ShowSubscriptionPopup();
+    Press("termsButton");
+    const std::string pages = "file://" + std::filesystem::absolute(engine::Content::Path("pages")).string();
+    EXPECT_THAT(device().openedURLs,
+                ElementsAre(pages + "/privacy.html", pages + "/privacy.html", pages + "/terms.html"));
+    for (const std::string& url : device().openedURLs) EXPECT_TRUE(std::filesystem::is_regular_file(url.substr(7)));
+
+    // A page that the content lacks is a warning, and nothing opens.
+    platform::Config::Set("pages.terms", "pages/lost.html");
+    Press("termsButton");
+    EXPECT_TRUE(Logged("pages/lost.html cannot be opened"));
+    EXPECT_EQ(device().openedURLs.size(), 3u);
 }
 
 TEST_F(OptionsTest, TheRatePromptOpensTheStoreOnlyAfterTwoYeses) {

@@ -1,4 +1,5 @@
-"""Builds the content that needs no rendering: the terms of each language, the fonts, the levels and the settings.
+"""Builds the content that needs no rendering: the terms of each language, the fonts, the levels, the settings and the
+pages that the game opens in the browser.
 
 Usage: build_data.py CONTENT_DIR OUT_DIR
 """
@@ -60,7 +61,7 @@ def main(content, out):
         write_if_changed(out / "text" / f"{language.name}.json", terms.encode())
     for role, name in FONTS.items():
         write_if_changed(out / "fonts" / f"{role}.font", find_font(name).read_bytes())
-    for folder in ("levels", "config"):
+    for folder in ("levels", "config", "pages"):
         mirror(content / folder, out / folder)
 
 

@@ -1,6 +1,8 @@
 #include "platform/desktop/DesktopDevice.h"
 
 #include <array>
+#include <cctype>
+#include <filesystem>
 #include <random>
 #include <thread>
 
@@ -9,6 +11,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "engine/base/Content.h"
 #include "engine/base/Log.h"
 #include "engine/render/Window.h"
 #include "engine/text/Strings.h"
@@ -29,6 +32,20 @@ void StartOpener(std::string url) {
         return;
     }
     std::thread([child] { waitpid(child, nullptr, 0); }).detach();
+}
+
+// Letters, digits, "/" and "-._~" stand as they are; every other byte is escaped.
+std::string FileURL(const std::string& path) {
+    std::string url = "file://";
+    for (const char c : path) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (std::isalnum(byte) || std::string_view("/-._~").find(c) != std::string_view::npos) {
+            url += c;
+        } else {
+            url += fmt::format("%{:02X}", byte);
+        }
+    }
+    return url;
 }
 
 }  // namespace
@@ -74,13 +91,24 @@ std::string DesktopDevice::appVersion() const {
     return TROTWELL_VERSION;
 }
 
+// An address with neither a scheme nor a mail prefix names a page that comes with the game, in its content folder.
 void DesktopDevice::OpenURL(const std::string& url) {
-    if (!url.starts_with("https://") && !url.starts_with("http://") && !url.starts_with("mailto:")) {
+    std::string address = url;
+    if (url.find("://") == std::string::npos && !url.starts_with("mailto:")) {
+        const std::filesystem::path page = std::filesystem::absolute(engine::Content::Path(url));
+        if (!std::filesystem::is_regular_file(page)) {
+            Log::Warning("The page " + url + " cannot be opened, because the game's content lacks it");
+            return;
+        }
+        address = FileURL(page.string());
+    } else if (!url.starts_with("https://") && !url.starts_with("http://") && !url.starts_with("mailto:")) {
         Log::Error("Not a page or a mail address: " + url);
-    } else if (options_.simulated) {
-        openedURLs.push_back(url);
+        return;
+    }
+    if (options_.simulated) {
+        openedURLs.push_back(address);
     } else {
-        StartOpener(url);
+        StartOpener(address);
     }
 }
 
