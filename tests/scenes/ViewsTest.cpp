@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <functional>
 
 #include "engine/render/TreeWalk.h"
 #include "gallery/Flaws.h"
@@ -31,24 +32,44 @@ TEST_P(ViewTest, IsFlawlessOnEveryDisplay) {
 INSTANTIATE_TEST_SUITE_P(Gallery, ViewTest, testing::ValuesIn(gallery::Views().begin(), gallery::Views().end()),
                          testing::PrintToStringParamName());
 
+class LayoutTest : public GameTest {
+protected:
+    // Opens the gallery's view on each display in turn, and checks it there.
+    void OnEveryDisplay(std::string_view view, const std::function<void(const gallery::Display&)>& check) {
+        const auto found = std::ranges::find(gallery::Views(), view, &gallery::View::name);
+        ASSERT_NE(found, gallery::Views().end());
+        for (const gallery::Display& display : gallery::kDisplays) {
+            SCOPED_TRACE(display.name);
+            options = display.OptionsFor(folder() + '/' + std::string(display.name));
+            EarlierRun([&] {
+                found->Open(game());
+                check(display);
+            });
+        }
+    }
+
+    // In window pixels, as drawn now; the object's path ends in the given one.
+    static engine::Rect Shown(std::string_view path) {
+        for (const engine::Placed& placed : engine::TreeWalk::Flatten(engine::TreeWalk::Purpose::Drawing)) {
+            if (placed.object->path().ends_with(path)) return placed.toPixels.Bounds(placed.object->rect());
+        }
+        ADD_FAILURE() << path << " is not drawn";
+        return {};
+    }
+};
+
 // The full list goes on below the window, but the first offers end inside it, with the way to the others and the space
 // beneath that: 4 units of the button's holder and 16 of the list's padding.
-TEST_F(GameTest, TheShopShowsMoreOffersWhole) {
-    const auto shop = std::ranges::find(gallery::Views(), "shop", &gallery::View::name);
-    for (const gallery::Display& display : gallery::kDisplays) {
-        SCOPED_TRACE(display.name);
-        options = display.OptionsFor(folder() + '/' + std::string(display.name));
-        EarlierRun([&] {
-            shop->Open(game());
-            const auto more = game().FindControl("moreOffersButton");
-            ASSERT_TRUE(more.has_value());
-            for (const engine::Placed& placed : engine::TreeWalk::Flatten(engine::TreeWalk::Purpose::HitTesting)) {
-                if (placed.object->path() != more->path) continue;
-                const float spaceBeneath = 20.0f / 1080 * float(display.height);
-                EXPECT_LE(placed.toPixels.Bounds(placed.object->rect()).max.y, float(display.height) - spaceBeneath);
-            }
-        });
-    }
+TEST_F(LayoutTest, TheShopShowsMoreOffersWhole) {
+    OnEveryDisplay("shop", [](const gallery::Display& display) {
+        const float spaceBeneath = 20.0f / 1080 * float(display.height);
+        EXPECT_LE(Shown("/moreOffersButton").max.y, float(display.height) - spaceBeneath);
+    });
+}
+
+TEST_F(LayoutTest, TheEndOfStockPanelStandsBesideTheTray) {
+    OnEveryDisplay("race_end_of_stock",
+                   [](const gallery::Display&) { EXPECT_FALSE(Shown("/EndGamePanel").Overlaps(Shown("/felt/tray"))); });
 }
 
 TEST_F(GameTest, EveryKindOfFlawIsFound) {
