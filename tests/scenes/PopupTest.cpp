@@ -8,8 +8,13 @@ using namespace scenes;
 
 class PopupTest : public GameTest {
 protected:
-    PopupTest() { Launch(); }
-    Object& canvas = Layer(Scene::root(), "Popups", theme::order::kPopups);
+    // On the title screen, which stays while the test runs.
+    Object& canvas = TitleLayer();
+
+    Object& TitleLayer() {
+        Launch();
+        return Layer(Scene::root(), "Popups", theme::order::kPopups);
+    }
 
     // The sprite, and the colour with its alpha.
     static std::pair<std::string, engine::Color> Shade(const PopupShell& popup) {
