@@ -131,6 +131,7 @@ void GameUI::ChooseBackground() {
 
 void GameUI::LateUpdate() {
     DropDeadEndTutorial();
+    KeepTutorialBannerClear();
     GiveBackOwedInput();
     HandleBackKey();
 }

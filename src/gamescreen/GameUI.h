@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/Names.h"
+#include "engine/base/Math.h"
 #include "engine/time/DateTime.h"
 
 class ChallengePopup;
@@ -206,7 +207,10 @@ private:
     void LoadTutorialTexts();
     void ShowTutorialInfoBanner(const std::string& text);
     void ShowTutorialStep(Object& arrow, const std::string& text);
+    std::vector<engine::Rect> PlayableCardBounds() const;
+    int CardsUnderBanner(const Object& banner, float y, const std::vector<engine::Rect>& cards) const;
     int PlaceTutorialBanner(Object& banner);
+    void KeepTutorialBannerClear();
     void ShowTutorialPowerups2();
     void ShowTutorialSprint();
     void OfferSprintNearBronze();

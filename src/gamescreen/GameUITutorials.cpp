@@ -114,13 +114,7 @@ void GameUI::ShowTutorialInfoBanner(const std::string& text) {
     PopupMotion::FadeIn(banner, kFadeSeconds);
 }
 
-// The banner rests just over the tray unless it would hide a card that can be played there; then it rises to the
-// lowest height where it hides none, or fewest. Face-down cards may lie under it. Answers how many it hides.
-int GameUI::PlaceTutorialBanner(Object& banner) {
-    Object& rest = *banner.parent();
-    const Vec2 half = banner.size() / 2;
-    // Both banners stand on the same line in the scene, and this reads it before either has moved.
-    if (!lowestBannerBottom) lowestBannerBottom = rest.anchoredPosition().y - half.y;
+std::vector<engine::Rect> GameUI::PlayableCardBounds() const {
     std::vector<engine::Rect> cards;
     for (Card& card : gameCore->board) {
         if (!card.isFaceUp || !card.isOnTop) continue;
@@ -131,20 +125,49 @@ int GameUI::PlaceTutorialBanner(Object& banner) {
         }
         cards.push_back(bounds);
     }
+    return cards;
+}
 
-    // Heights are from the canvas's bottom, as the banner's holder is anchored; card bounds from its centre.
+// Heights are from the canvas's bottom, as the banner's holder is anchored; card bounds from its centre.
+int GameUI::CardsUnderBanner(const Object& banner, float y, const std::vector<engine::Rect>& cards) const {
     const float canvasHalfHeight = OverlayCanvas->size().y / 2;
-    const auto covered = [&](float y) {
-        const engine::Rect area{{-half.x, y - half.y - canvasHalfHeight}, {half.x, y + half.y - canvasHalfHeight}};
-        return std::ranges::count_if(cards, [&](const engine::Rect& card) { return card.Overlaps(area); });
-    };
-    const float lowest = *lowestBannerBottom + half.y;
+    const Vec2 half = banner.size() / 2;
+    const engine::Rect area{{-half.x, y - half.y - canvasHalfHeight}, {half.x, y + half.y - canvasHalfHeight}};
+    return int(std::ranges::count_if(cards, [&](const engine::Rect& card) { return card.Overlaps(area); }));
+}
+
+// The banner rests just over the tray unless it would hide a card that can be played there; then it rises to the
+// lowest height where it hides none, or fewest. Face-down cards may lie under it. Answers how many it hides.
+int GameUI::PlaceTutorialBanner(Object& banner) {
+    Object& rest = *banner.parent();
+    const float halfHeight = banner.size().y / 2;
+    // Both banners stand on the same line in the scene, and this reads it before either has moved.
+    if (!lowestBannerBottom) lowestBannerBottom = rest.anchoredPosition().y - halfHeight;
+    const std::vector<engine::Rect> cards = PlayableCardBounds();
+    const float lowest = *lowestBannerBottom + halfHeight;
     float best = lowest;
-    for (float y = lowest; y + half.y <= kHighestBannerTop && covered(best) > 0; y += kBannerStep) {
-        if (covered(y) < covered(best)) best = y;
+    int covered = CardsUnderBanner(banner, best, cards);
+    for (float y = lowest; y + halfHeight <= kHighestBannerTop && covered > 0; y += kBannerStep) {
+        if (const int here = CardsUnderBanner(banner, y, cards); here < covered) {
+            best = y;
+            covered = here;
+        }
     }
     rest.SetAnchoredPosition({rest.anchoredPosition().x, best});
-    return int(covered(best));
+    return covered;
+}
+
+// A card that turns face up under a banner that is shown sends the banner to a free height.
+void GameUI::KeepTutorialBannerClear() {
+    for (Object& banner : {tutorialInfoBanner, tutorialInfoBannerLarge}) {
+        if (!banner.activeSelf()) continue;
+        Object& rest = *banner.parent();
+        const float before = rest.anchoredPosition().y;
+        if (CardsUnderBanner(banner, before, PlayableCardBounds()) == 0) continue;
+        PlaceTutorialBanner(banner);
+        if (rest.anchoredPosition().y == before) continue;
+        QLTween::MoveTo(banner, {rest.position(), kFadeSeconds, 0, QLTween::EaseType_easeInOutQuad, false});
+    }
 }
 
 void GameUI::ShowTutorialStep(Object& arrow, const std::string& text) {
