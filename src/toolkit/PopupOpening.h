@@ -15,8 +15,9 @@ struct OpeningMotion {
     float depth = kDepth;
 };
 
-// How a popup arrives. The kit gives one to every popup, set up as that popup's screen opens, and leaves the backdrop
-// dark already, so a popup that never plays it appears at once, dimmed as the others are. Lives with its popup.
+// How a popup arrives. The kit gives one to every popup, with the motion that the popup's screen asks for, and leaves
+// the backdrop at its depth already, so a popup that never plays it appears at once, dimmed as the others are. Lives
+// with its popup.
 class PopupOpening : public engine::Component {
 public:
     using Motion = OpeningMotion;

@@ -47,6 +47,8 @@ TEST_F(PopupTest, AnOpeningOfItsOwnKeepsItsTimesAndDepth) {
     const PopupShell popup =
         BarePopup(canvas, "lighter", {.fromScale = 0.75f, .fadeSeconds = 0.25f, .depth = PopupOpening::kLighterDepth});
     popup.root.SetActive(true);
+    Step();
+    EXPECT_FLOAT_EQ(Shade(popup).second.a, PopupOpening::kLighterDepth);
     popup.opening.Play();
     Step();
     EXPECT_GE(popup.content.localScale().x, 0.75f);

@@ -136,6 +136,7 @@ PopupShell Shell(Object& parent, std::string name, const Place& content, const P
     Object& root = Group(parent, std::move(name));
     root.SetActive(false);
     Object& backdrop = Dimmer(root, "backdrop");
+    backdrop.Get<Image>().color.a = motion.depth;
     auto& opening = root.Add<PopupOpening>();
     opening.backdrop = backdrop;
     opening.content = Group(root, "content", content);
