@@ -24,7 +24,9 @@ void GameMenu::Show() {
     faderButtonDown->Callback = Bind(this, &GameMenu::CloseButtonPressed);
     SetActive(true);
     buttonPressed = false;
-    backButtonUp = Input::backHeld();
+    // A press that was let go within this frame is over: the menu first reads the key in the next frame, which would
+    // never see that release.
+    backButtonUp = Input::backHeld() && !Input::backWentUp();
     retryCostText->SetText(engine::FormatNumber(CoinAmounts::costsPerLevel));
 }
 

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "engine/input/Input.h"
 #include "gamescreen/GameMenu.h"
 #include "gamescreen/GameUI.h"
 #include "profile/UserData.h"
@@ -63,6 +64,16 @@ TEST_F(GameMenuTest, RestartTakesTheFeeOrOpensTheShop) {
     Wait(0.5f);
     EXPECT_EQ(UserData::coins, 0);
     EXPECT_FALSE(core().raceHasStarted);
+}
+
+// A key let go within the frame that it went down in, as a quick tap on a keyboard often is.
+TEST_F(GameMenuTest, QuickBackTapsOpenAndCloseTheMenuInTurn) {
+    for (int tap = 1; tap <= 4; ++tap) {
+        engine::Input::SetBackDown(true);
+        engine::Input::SetBackDown(false);
+        Wait(1);
+        EXPECT_EQ(MenuIsOpen(), tap % 2 == 1) << "after tap " << tap;
+    }
 }
 
 }  // namespace
