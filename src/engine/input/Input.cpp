@@ -4,6 +4,8 @@
 #include <optional>
 #include <utility>
 
+#include "engine/time/Time.h"
+
 namespace engine {
 namespace {
 
@@ -45,6 +47,7 @@ struct Loose {
 Key pointer, back;
 Loose current, fed;
 int captures = 0;
+double inputTime = 0;
 
 bool Hears(Input::Reader reader) {
     return captures == 0 || reader == Input::Reader::System;
@@ -89,6 +92,9 @@ bool Input::backWentUp() {
 const std::string& Input::typedText() {
     return current.text;
 }
+double Input::lastInputTime() {
+    return inputTime;
+}
 
 void Input::MovePointer(Vec2 screenPoint) {
     fed.position = screenPoint;
@@ -107,6 +113,9 @@ void Input::Type(const std::string& text) {
 }
 
 void Input::BeginFrame() {
+    const bool came = fed.position != current.position || fed.wheel != 0 || !fed.text.empty() ||
+                      !pointer.queue.empty() || !back.queue.empty() || pointer.held || back.held;
+    if (came) inputTime = Time::unscaledTime();
     current = std::exchange(fed, {.position = fed.position});
     current.position = pointer.BeginFrame().value_or(current.position);
     back.BeginFrame();

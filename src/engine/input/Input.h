@@ -30,6 +30,9 @@ public:
     // UTF-8; a backspace is '\b' and the return key '\n'.
     static const std::string& typedText();
 
+    // The unscaled time of the last frame that anything came to, a move of the pointer included.
+    static double lastInputTime();
+
     // --- Fed by the window or by a driver; takes effect from the next frame on.
 
     static void MovePointer(Vec2 screenPoint);

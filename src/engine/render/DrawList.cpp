@@ -44,6 +44,7 @@ void DrawList::Add(const State& state, std::span<const Vertex> vertices) {
     footprint = footprint.Intersection(state.clip);
 
     Batch& batch = BatchFor(needed, footprint);
+    batch.items.push_back({std::uint32_t(batch.vertices.size()), std::uint32_t(vertices.size()), footprint});
     batch.vertices.insert(batch.vertices.end(), vertices.begin(), vertices.end());
     // Neighbours in a batch are often parts of one shape; joining them keeps the overlap tests short.
     if (batch.footprints.size() > 64) {
@@ -66,6 +67,7 @@ DrawList::Batch& DrawList::BatchFor(const State& state, Rect footprint) {
     batch.textureID = state.texture ? state.texture->id : 0;
     batch.vertices.clear();
     batch.footprints.clear();
+    batch.items.clear();
     return batch;
 }
 

@@ -40,11 +40,22 @@ public:
         bool operator==(const State&) const = default;
     };
 
+    // What one call of Add brought, such as a sprite or a whole text.
+    struct Item {
+        std::uint32_t first = 0, count = 0;  // of the batch's vertices
+        Rect footprint;                      // within the clip
+    };
+
     struct Batch {
         State state;
         std::uint64_t textureID = 0;
         std::vector<Vertex> vertices;  // three to a triangle
         std::vector<Rect> footprints;
+        std::vector<Item> items;
+
+        std::span<const Vertex> VerticesOf(const Item& item) const {
+            return {vertices.data() + item.first, item.count};
+        }
     };
 
     void Reset(Rect bounds);

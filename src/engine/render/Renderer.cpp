@@ -1,5 +1,6 @@
 #include "engine/render/Renderer.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include <SDL.h>
@@ -7,6 +8,7 @@
 
 #include "engine/base/Heap.h"
 #include "engine/base/Log.h"
+#include "engine/render/Damage.h"
 #include "engine/render/Easel.h"
 #include "engine/render/TextureSource.h"
 #include "engine/scene/Camera.h"
@@ -21,6 +23,8 @@ using Surface = std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)>;
 constexpr Uint32 kFormat = SDL_PIXELFORMAT_RGBA32;
 
 constexpr double kKeepLongSeconds = 20, kKeepShortSeconds = 1;
+// Enough for the ages that double and triple buffering give.
+constexpr std::size_t kChangesRemembered = 4;
 
 SDL_BlendMode ToSdl(Blend blend) {
     const auto compose = [](SDL_BlendFactor source, SDL_BlendFactor target, SDL_BlendFactor targetAlpha) {
@@ -47,6 +51,7 @@ SDL_Rect ToSdl(Rect area) {
 Renderer::Renderer(SDL_Window* window, bool vsync, PageDecoder& decoder, Easel& easel, int screenHeight)
     : renderer_(SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | (vsync ? SDL_RENDERER_PRESENTVSYNC : 0)),
                 SDL_DestroyRenderer),
+      kept_(nullptr, SDL_DestroyTexture),
       decoder_(decoder),
       easel_(easel),
       screenHeight_(screenHeight) {
@@ -60,6 +65,54 @@ void Renderer::Render(const DrawList& list) {
     decoder_.DropUntaken();
     easel_.DropUntaken();
     Submit(list);
+    backBufferDrawnOver_ = true;
+}
+
+void Renderer::Show(const DrawList& list, const DrawList& before, bool whole) {
+    if (std::exchange(screenHeight_, Screen::height()) != Screen::height()) DropTextures();
+    Prepare(list);
+    decoder_.DropUntaken();
+    easel_.DropUntaken();
+    const Rect bounds = list.bounds();
+    std::vector<Rect> changes = whole ? std::vector{bounds} : Damage::Between(before, list);
+    SDL_Renderer* renderer = renderer_.get();
+    SDL_RenderFlush(renderer);  // makes the context current
+    if (const int age = backBufferDrawnOver_ ? 0 : backBuffer_.Age(); age > 0) {
+        kept_.reset();
+        Redraw(list, ChangedSince(age, changes, bounds));
+    } else if (Keep(bounds.size())) {
+        if (std::exchange(keptIsNew_, false)) changes = {bounds};
+        SDL_SetRenderTarget(renderer, kept_.get());
+        Redraw(list, changes);
+        SDL_SetRenderTarget(renderer, nullptr);
+        SDL_RenderSetClipRect(renderer, nullptr);
+        SDL_RenderCopy(renderer, kept_.get(), nullptr, nullptr);
+    } else {
+        Submit(list);
+    }
+    backBufferDrawnOver_ = false;
+    recentChanges_.push_front(std::move(changes));
+    if (recentChanges_.size() > kChangesRemembered) recentChanges_.pop_back();
+}
+
+std::vector<Rect> Renderer::ChangedSince(int framesAgo, const std::vector<Rect>& changes, Rect bounds) const {
+    if (std::size_t(framesAgo) - 1 > recentChanges_.size()) return {bounds};
+    std::vector<Rect> changed = changes;
+    for (std::size_t frame = 0; frame + 1 < std::size_t(framesAgo); ++frame)
+        changed.insert(changed.end(), recentChanges_[frame].begin(), recentChanges_[frame].end());
+    return Damage::Joined(std::move(changed), bounds);
+}
+
+// False when no texture of that size can be drawn into.
+bool Renderer::Keep(Vec2 size) {
+    if (kept_ && keptSize_ == size) return true;
+    kept_.reset(SDL_CreateTexture(renderer_.get(), kFormat, SDL_TEXTUREACCESS_TARGET, int(size.x), int(size.y)));
+    keptSize_ = size;
+    keptIsNew_ = true;
+    if (!kept_) return false;
+    SDL_SetTextureBlendMode(kept_.get(), SDL_BLENDMODE_NONE);
+    SDL_SetTextureScaleMode(kept_.get(), SDL_ScaleModeNearest);
+    return true;
 }
 
 void Renderer::Present() {
@@ -89,6 +142,48 @@ void Renderer::Submit(const DrawList& list) {
     SDL_RenderSetClipRect(renderer, nullptr);
     SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
     SDL_RenderClear(renderer);
+    SetDrawingStraight();
+    for (const DrawList::Batch& batch : list.batches()) {
+        const SDL_Rect clip = ToSdl(batch.state.clip);
+        Draw(batch, batch.state.clip == list.bounds() ? nullptr : &clip);
+    }
+}
+
+void Renderer::Redraw(const DrawList& list, const std::vector<Rect>& areas) {
+    SDL_Renderer* renderer = renderer_.get();
+    SetDrawingStraight();
+    for (const Rect& area : areas) {
+        const SDL_Rect whole = ToSdl(area);
+        SDL_RenderSetClipRect(renderer, &whole);
+        SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+        SDL_RenderFillRect(renderer, &whole);
+        for (const DrawList::Batch& batch : list.batches()) {
+            if (!batch.state.clip.Overlaps(area) ||
+                std::ranges::none_of(batch.footprints, [&](const Rect& footprint) { return footprint.Overlaps(area); }))
+                continue;
+            const SDL_Rect clip = ToSdl(batch.state.clip.Intersection(area));
+            Draw(batch, &clip);
+        }
+    }
+}
+
+void Renderer::Draw(const DrawList::Batch& batch, const SDL_Rect* clip) {
+    SDL_Renderer* renderer = renderer_.get();
+    SDL_Texture* texture = batch.state.texture ? textures_.at(batch.textureID).pointer.get() : nullptr;
+    if (batch.state.texture && !texture) return;
+    drawnWithTexture_ = drawnWithTexture_ || texture;
+    texture ? SDL_SetTextureBlendMode(texture, ToSdl(batch.state.blend))
+            : SDL_SetRenderDrawBlendMode(renderer, ToSdl(batch.state.blend));
+    SDL_RenderSetClipRect(renderer, clip);
+    const Vertex& first = batch.vertices.front();
+    SDL_RenderGeometryRaw(renderer, texture, &first.position.x, sizeof(Vertex),
+                          reinterpret_cast<const SDL_Color*>(first.color.data()), sizeof(Vertex), &first.uv.x,
+                          sizeof(Vertex), int(batch.vertices.size()), nullptr, 0, 0);
+}
+
+void Renderer::SetDrawingStraight() {
+    SDL_Renderer* renderer = renderer_.get();
     // Drawing without shaders, SDL switches texturing off when it makes or fills a texture, but keeps the record that
     // it is on, and would draw the next textured batch without its texture. An untextured draw sets both straight.
     // Until the first textured one, the record is right; leaving the draw out then spares the first frame the
@@ -96,19 +191,6 @@ void Renderer::Submit(const DrawList& list) {
     if (drawnWithTexture_) {
         const SDL_Vertex nowhere[3]{};
         SDL_RenderGeometry(renderer, nullptr, nowhere, 3, nullptr, 0);
-    }
-    for (const DrawList::Batch& batch : list.batches()) {
-        SDL_Texture* texture = batch.state.texture ? textures_.at(batch.textureID).pointer.get() : nullptr;
-        if (batch.state.texture && !texture) continue;
-        drawnWithTexture_ = drawnWithTexture_ || texture;
-        texture ? SDL_SetTextureBlendMode(texture, ToSdl(batch.state.blend))
-                : SDL_SetRenderDrawBlendMode(renderer, ToSdl(batch.state.blend));
-        const SDL_Rect clip = ToSdl(batch.state.clip);
-        SDL_RenderSetClipRect(renderer, batch.state.clip == list.bounds() ? nullptr : &clip);
-        const Vertex& first = batch.vertices.front();
-        SDL_RenderGeometryRaw(renderer, texture, &first.position.x, sizeof(Vertex),
-                              reinterpret_cast<const SDL_Color*>(first.color.data()), sizeof(Vertex), &first.uv.x,
-                              sizeof(Vertex), int(batch.vertices.size()), nullptr, 0, 0);
     }
 }
 
@@ -219,6 +301,33 @@ Bitmap Renderer::Read() {
     Bitmap image{area.w, area.h, std::vector<std::uint8_t>(std::size_t(area.w) * area.h * 4)};
     if (SDL_RenderReadPixels(renderer_.get(), &area, kFormat, image.bytes.data(), area.w * 4) != 0)
         throw std::runtime_error(std::string("cannot read the frame: ") + SDL_GetError());
+    return image;
+}
+
+Bitmap Renderer::ReadKept() {
+    if (!kept_) return {};
+    SDL_SetRenderTarget(renderer_.get(), kept_.get());
+    Bitmap image = Read();
+    SDL_SetRenderTarget(renderer_.get(), nullptr);
+    return image;
+}
+
+Bitmap Renderer::ReadWhole(const DrawList& list) {
+    SDL_Renderer* renderer = renderer_.get();
+    if (!kept_) {
+        Render(list);
+        return Read();
+    }
+    // Drawn as the kept frame is, into a texture: a texture is drawn upside down, which moves some pixels by one.
+    const TexturePointer aside(
+        SDL_CreateTexture(renderer, kFormat, SDL_TEXTUREACCESS_TARGET, int(keptSize_.x), int(keptSize_.y)),
+        SDL_DestroyTexture);
+    if (!aside) throw std::runtime_error(std::string("cannot draw aside: ") + SDL_GetError());
+    Prepare(list);
+    SDL_SetRenderTarget(renderer, aside.get());
+    Submit(list);
+    Bitmap image = Read();
+    SDL_SetRenderTarget(renderer, nullptr);
     return image;
 }
 

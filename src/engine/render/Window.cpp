@@ -1,6 +1,8 @@
 #include "engine/render/Window.h"
 
+#include <algorithm>
 #include <chrono>
+#include <ctime>
 #include <stdexcept>
 
 #include <SDL.h>
@@ -16,11 +18,16 @@
 #include "engine/scene/Camera.h"
 #include "engine/scene/Scene.h"
 #include "engine/text/Fonts.h"
+#include "engine/time/Time.h"
 
 namespace engine {
 namespace {
 
 constexpr int kSmallestWidth = 480, kSmallestHeight = 270;
+// After this long with no input and no new scene, what still moves is the scene's own motion: idle loops, glows,
+// snow. It is drawn less often, at full rate again from the next input: as often as this share of a core allows, and
+// a few times a second at least. Where a graphics card draws, a frame costs the processor little, and that is often.
+constexpr double kIdleSeconds = 3, kIdleShareOfACore = 0.1, kLongestIdleInterval = 0.25;
 // Enough for the first screen's pages and paintings, made before the window's thread begins to load the driver.
 constexpr int kWorkersAtTheStart = 16;
 
@@ -188,17 +195,27 @@ void Window::HandleWindowEvent(int what) {
 
 bool Window::Draw() {
     if (!visible_ || !Engine::readyToDraw()) return false;
+    // Nothing is composed while the picture rests, which spares the walk of the tree too.
+    const double interval = std::clamp(frameCost_ / kIdleShareOfACore, 0.0, kLongestIdleInterval);
+    if (Idle() && Time::unscaledTime() - shownAt_ < interval - Time::kStep / 2 && !mustRedraw_) return false;
     // Composed while the window may still be opening, and again if it has opened at another size.
     const Vec2 size = Screen::windowSize();
     Compose();
     WaitUntilOpen();
     if (Screen::windowSize() != size) Compose();
-    if (composed_.DrawsTheSameAs(shown_) && !mustRedraw_) {
-        renderer_->Retain(composed_);
+    const DrawList& showing = hold_.Apply(composed_);
+    if (showing.DrawsTheSameAs(shown_) && !mustRedraw_) {
+        renderer_->Retain(showing);
         return false;
     }
-    Show();
+    Show(showing);
     return true;
+}
+
+bool Window::Idle() {
+    if (std::exchange(sceneLoadsShown_, Scene::loadCount()) != Scene::loadCount()) activeAt_ = Time::unscaledTime();
+    activeAt_ = std::max(activeAt_, Input::lastInputTime());
+    return Time::unscaledTime() - activeAt_ >= kIdleSeconds;
 }
 
 const DrawList& Window::Compose() {
@@ -211,10 +228,23 @@ const DrawList& Window::Compose() {
 
 void Window::Show() {
     WaitUntilOpen();
-    renderer_->Render(composed_);
+    Show(hold_.Apply(composed_));
+}
+
+void Window::Show(const DrawList& list) {
+    // The processor's time on all threads, the rasteriser's too: the swap waits for it.
+    const std::clock_t start = std::clock();
+    renderer_->Show(list, shown_, mustRedraw_);
     renderer_->Present();
-    renderer_->Retain(composed_);
-    std::swap(composed_, shown_);
+    const double cost = double(std::clock() - start) / CLOCKS_PER_SEC;
+    frameCost_ = frameCost_ > 0 ? 0.8 * frameCost_ + 0.2 * cost : cost;
+    renderer_->Retain(list);
+    if (&list == &composed_) {
+        std::swap(composed_, shown_);
+    } else {
+        shown_ = list;
+    }
+    shownAt_ = Time::unscaledTime();
     mustRedraw_ = false;
 }
 
@@ -236,6 +266,22 @@ Bitmap Window::Pixels() {
     Bitmap pixels = renderer_->Read();
     renderer_->Retain(composed_);
     return pixels;
+}
+
+Bitmap Window::ShownPixels() {
+    WaitUntilOpen();
+    return renderer_->ReadKept();
+}
+
+Bitmap Window::ShownPixelsDrawnWhole() {
+    WaitUntilOpen();
+    Bitmap pixels = renderer_->ReadWhole(shown_);
+    renderer_->Retain(shown_);
+    return pixels;
+}
+
+const std::vector<Rect>& Window::lastDrawnAreas() const {
+    return renderer_->lastChanges();
 }
 
 void Window::CloseAll() {

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/render/Damage.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Easel.h"
 #include "engine/render/PagePixels.h"
@@ -50,6 +51,12 @@ public:
     void SavePng(const std::string& path);
     // The frame as the player sees it.
     Bitmap Pixels();
+    // What Draw showed last, as it was drawn from the changes and kept, and the same drawn whole. The first is empty
+    // when the window keeps no copy of it.
+    Bitmap ShownPixels();
+    Bitmap ShownPixelsDrawnWhole();
+    // Where Draw last drew again: the whole window, or where it had changed.
+    const std::vector<Rect>& lastDrawnAreas() const;
 
     static void MinimizeAll();
     // As if the player had closed it.
@@ -63,6 +70,9 @@ private:
     void HandleWindowEvent(int what);
     void SetIcon(const std::string& spriteName);
     void ReadSize();
+    void Show(const DrawList& list);
+    // Whether the player has been away long enough for motion to be drawn at a lower rate.
+    bool Idle();
 
     PageDecoder decoder_;
     Easel easel_;
@@ -70,8 +80,11 @@ private:
     std::unique_ptr<Renderer> renderer_;
     std::shared_future<void> opening_;
     DrawList composed_, shown_;
+    BackdropHold hold_;
+    double activeAt_ = 0, shownAt_ = -1;
+    double frameCost_ = 0;  // the processor's seconds for showing a frame, lately
     float pixelsPerPoint_ = 1;
-    int sceneLoads_ = 0;
+    int sceneLoads_ = 0, sceneLoadsShown_ = 0;
     bool offscreen_;
     bool open_ = false;
     bool mustRedraw_ = true;
