@@ -19,8 +19,7 @@ protected:
 
     ~DrawingChanges() override {
         if (!HasFatalFailure()) {
-            EXPECT_GT(compared_, 20) << "too few frames were drawn to tell";
-            EXPECT_GT(inPart_, 5) << "no frame was drawn from its changes alone";
+            EXPECT_GT(compared_, 20) << "too few frames were drawn from their changes alone";
         }
     }
 
@@ -36,8 +35,7 @@ protected:
         engine::Window& window = game().window();
         if (!window.Draw()) return;
         const std::vector<Rect>& areas = window.lastDrawnAreas();
-        const bool inPart = !(areas.size() == 1 && areas[0] == Rect{{}, Screen::windowSize()});
-        inPart_ += inPart;
+        if (areas.size() == 1 && areas[0] == Rect{{}, Screen::windowSize()}) return;
         const Bitmap kept = window.ShownPixels(), whole = window.ShownPixelsDrawnWhole();
         ASSERT_EQ(kept.bytes.size(), whole.bytes.size()) << "the window keeps no copy of its frame";
         ++compared_;
@@ -54,7 +52,7 @@ protected:
             ++celebrating_;
     }
 
-    int compared_ = 0, inPart_ = 0, celebrating_ = 0;
+    int compared_ = 0, celebrating_ = 0;
 };
 
 TEST_F(DrawingChanges, TheTitle) {

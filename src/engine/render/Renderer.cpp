@@ -80,8 +80,12 @@ void Renderer::Show(const DrawList& list, const DrawList& before, bool whole) {
     if (const int age = backBufferDrawnOver_ ? 0 : backBuffer_.Age(); age > 0) {
         kept_.reset();
         Redraw(list, ChangedSince(age, changes, bounds));
+    } else if (changes.size() == 1 && changes.front() == bounds) {
+        // Straight into the window, which spares the copy; the kept frame is drawn whole when changes shrink again.
+        Submit(list);
+        keptIsStale_ = true;
     } else if (Keep(bounds.size())) {
-        if (std::exchange(keptIsNew_, false)) changes = {bounds};
+        if (std::exchange(keptIsStale_, false)) changes = {bounds};
         SDL_SetRenderTarget(renderer, kept_.get());
         Redraw(list, changes);
         SDL_SetRenderTarget(renderer, nullptr);
@@ -108,7 +112,7 @@ bool Renderer::Keep(Vec2 size) {
     if (kept_ && keptSize_ == size) return true;
     kept_.reset(SDL_CreateTexture(renderer_.get(), kFormat, SDL_TEXTUREACCESS_TARGET, int(size.x), int(size.y)));
     keptSize_ = size;
-    keptIsNew_ = true;
+    keptIsStale_ = true;
     if (!kept_) return false;
     SDL_SetTextureBlendMode(kept_.get(), SDL_BLENDMODE_NONE);
     SDL_SetTextureScaleMode(kept_.get(), SDL_ScaleModeNearest);
@@ -305,7 +309,7 @@ Bitmap Renderer::Read() {
 }
 
 Bitmap Renderer::ReadKept() {
-    if (!kept_) return {};
+    if (!kept_ || keptIsStale_) return {};
     SDL_SetRenderTarget(renderer_.get(), kept_.get());
     Bitmap image = Read();
     SDL_SetRenderTarget(renderer_.get(), nullptr);
@@ -314,7 +318,7 @@ Bitmap Renderer::ReadKept() {
 
 Bitmap Renderer::ReadWhole(const DrawList& list) {
     SDL_Renderer* renderer = renderer_.get();
-    if (!kept_) {
+    if (!kept_ || keptIsStale_) {
         Render(list);
         return Read();
     }

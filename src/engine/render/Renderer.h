@@ -39,7 +39,7 @@ public:
     void SavePng(const std::string& path);
     // The same as pixels.
     Bitmap Read();
-    // The last frame shown, as it was kept for drawing the next one from its changes; empty when none is kept.
+    // The last frame shown, as it was kept for drawing the next one from its changes; empty when it was not kept.
     Bitmap ReadKept();
     // The list drawn whole, as the kept frame would be.
     Bitmap ReadWhole(const DrawList& list);
@@ -93,8 +93,8 @@ private:
     Vec2 keptSize_;
     BackBuffer backBuffer_;
     std::deque<std::vector<Rect>> recentChanges_;  // of the frames shown, the last first
-    bool keptIsNew_ = false;
-    bool backBufferDrawnOver_ = true;  // by something else than the last frame shown
+    bool keptIsStale_ = false;                     // when a later frame was drawn straight into the window
+    bool backBufferDrawnOver_ = true;              // by something else than the last frame shown
     PageDecoder& decoder_;
     Easel& easel_;
     int screenHeight_;

@@ -52,7 +52,7 @@ public:
     // The frame as the player sees it.
     Bitmap Pixels();
     // What Draw showed last, as it was drawn from the changes and kept, and the same drawn whole. The first is empty
-    // when the window keeps no copy of it.
+    // when the window kept no copy of it, as after a frame that changed all over.
     Bitmap ShownPixels();
     Bitmap ShownPixelsDrawnWhole();
     // Where Draw last drew again: the whole window, or where it had changed.
