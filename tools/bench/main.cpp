@@ -2,9 +2,15 @@
 // Arguments pick measurements by name; see kMeasurements.
 
 #include <filesystem>
+#include <fstream>
 #include <set>
+#include <thread>
 
 #include <fmt/core.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "bench/BareSdl.h"
 #include "bench/Measure.h"
@@ -40,7 +46,8 @@ app::Options FreshInstall(int width, int height) {
 // The game with a finished profile, on its title screen.
 class Game : public drive::Driver {
 public:
-    explicit Game(int width = 1920, int height = 1080) : Driver(FreshInstall(width, height)) {
+    explicit Game(int width = 1920, int height = 1080, Window window = Window::WhenUsed)
+        : Driver(FreshInstall(width, height), window) {
         Wait(1);
         ChallengeHandler::EnsureInstance().CompleteAllChallenges();
         UserData::AddCoins(1000000, false);
@@ -73,6 +80,11 @@ public:
     void ScrollTheMap() {
         const Vec2 size = Screen::windowSize();
         for (int i = 0; i < 20; ++i) Drag(size * Vec2{0.25f, 0.8f}, size * Vec2{0.75f, 0.8f}, 0.6f);
+    }
+
+    void ChooseLevel(int level) {
+        LevelSelection::instance->CenterLevelDot(*LevelSelection::instance->GetLevelDotByID(level), false);
+        Press("LevelDot" + std::to_string(level));
     }
 
     void OpenShop() {
@@ -233,25 +245,114 @@ void Memory() {
     }
 }
 
-void StillScreen() {
-    constexpr int kSeconds = 10;
-    Game game(1280, 720);
-    game.Race();
-    drive::RacePlayer(game).WaitForTurn();
-    game.Wait(10);
-    game.DrawFrame();
-    const std::clock_t start = std::clock();
-    for (int frame = 0; frame < kSeconds * Time::kFramesPerSecond; ++frame) {
-        game.Step();
-        if (game.window().Draw()) game.window().Finish();
+// An X server of its own with no graphics card, where OpenGL is rasterised on the processor, as long as it lives.
+class Display {
+public:
+    Display(int width, int height) {
+        for (number_ = 90; std::filesystem::exists("/tmp/.X11-unix/X" + std::to_string(number_)); ++number_) {
+        }
+        const std::string name = ":" + std::to_string(number_), screen = fmt::format("{}x{}x24", width, height);
+        const char* arguments[] = {"Xvfb", name.c_str(), "-screen", "0", screen.c_str(), "-nolisten", "tcp", nullptr};
+        if (posix_spawnp(&server_, "Xvfb", nullptr, nullptr, const_cast<char**>(arguments), environ) != 0)
+            throw std::runtime_error("the still screens need Xvfb");
+        for (int tries = 0; !std::filesystem::exists("/tmp/.X11-unix/X" + std::to_string(number_)); ++tries) {
+            if (tries == 100) throw std::runtime_error("Xvfb did not start");
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        }
+        setenv("DISPLAY", name.c_str(), 1);
     }
-    Report("A race that waits for the player, share of a core",
-           100.0 * double(std::clock() - start) / CLOCKS_PER_SEC / kSeconds, 3, "%");
+    ~Display() {
+        kill(server_, SIGTERM);
+        waitpid(server_, nullptr, 0);
+    }
+
+private:
+    int number_ = 0;
+    pid_t server_ = 0;
+};
+
+// The processor time of this process and all its threads, in seconds.
+double ProcessorSeconds() {
+    std::ifstream stat("/proc/self/stat");
+    std::string text((std::istreambuf_iterator<char>(stat)), {});
+    std::istringstream fields(text.substr(text.rfind(')') + 2));
+    std::vector<std::string> field(13);
+    for (std::string& value : field) fields >> value;
+    return double(std::stoll(field[11]) + std::stoll(field[12])) / double(sysconf(_SC_CLK_TCK));
+}
+
+// Leaves the screen alone in a real window for a while, stepping and drawing in real time as the game's own frame
+// loop does, then measures the next five seconds.
+double ShareOfACoreLeftAlone(Game& game) {
+    constexpr double kSettleSeconds = 4, kSeconds = 5;
+    using Timer = std::chrono::steady_clock;
+    const auto step = std::chrono::nanoseconds(std::chrono::seconds(1)) / Time::kFramesPerSecond;
+    Timer::time_point next = Timer::now();
+    double start = 0;
+    for (int frame = 0; frame < (kSettleSeconds + kSeconds) * Time::kFramesPerSecond; ++frame) {
+        if (frame == kSettleSeconds * Time::kFramesPerSecond) start = ProcessorSeconds();
+        std::this_thread::sleep_until(next += step);
+        game.window().PollEvents();
+        game.Step();
+        game.window().Draw();
+    }
+    return 100 * (ProcessorSeconds() - start) / kSeconds;
+}
+
+void StillScreens() {
+    struct Still {
+        std::string what;
+        double limit;  // at 1280x720
+        std::function<void(Game&)> open;
+    };
+    const auto map = [](int part) {
+        return [part](Game& game) { game.Open(LevelSelection::mapSceneNames[std::size_t(part)]); };
+    };
+    const auto overMap = [](const std::function<void(Game&)>& open) {
+        return [open](Game& game) {
+            game.Open(LevelSelection::mapSceneNames[0]);
+            open(game);
+            game.Wait(2);
+        };
+    };
+    const Still screens[] = {
+        {"title", 40, [](Game& game) { game.Open("StartScreen"); }},
+        {"map, part 1", 25, map(0)},
+        {"map, part 3", 25, map(2)},
+        {"bonus map", 25, map(4)},
+        {"level popup over the map", 25, overMap([](Game& game) { game.ChooseLevel(kRaceLevel); })},
+        {"shop over the map", 25, overMap([](Game& game) { game.OpenShop(); })},
+        {"options over the map", 25, overMap([](Game& game) { game.Press("menuButton"); })},
+        {"daily reward over the map", 25,
+         [](Game& game) {
+             game.clock().Advance(TimeSpan::FromDays(1));
+             game.Open("StartScreen");
+             game.Open(LevelSelection::mapSceneNames[0]);
+             game.WaitUntil([] { return Scene::Find("LoginRewardPopup") != nullptr; }, 5);
+         }},
+        {"race that waits for the player", 2,
+         [](Game& game) {
+             game.Race();
+             drive::RacePlayer(game).WaitForTurn();
+         }},
+    };
+    for (const auto& [width, height, times] : {std::tuple{1280, 720, 1}, std::tuple{1920, 1080, 2}}) {
+        const Display display(width, height);
+        for (const Still& still : screens) {
+            const double share = InOwnProcess([&] {
+                Game game(width, height, drive::Driver::Window::OnScreen);
+                still.open(game);
+                return ShareOfACoreLeftAlone(game);
+            });
+            Report(fmt::format("Left alone at {}x{}, share of a core: {}", width, height, still.what), share,
+                   times * still.limit, "%");
+        }
+    }
 }
 
 constexpr std::pair<std::string_view, void (*)()> kMeasurements[] = {
-    {"work", FrameWork}, {"frame", WholeFrame},  {"launch", Launch}, {"scenes", SceneChanges},
-    {"save", Save},      {"still", StillScreen}, {"memory", Memory},
+    {"work", FrameWork}, {"frame", WholeFrame},   {"launch", Launch}, {"scenes", SceneChanges},
+    {"save", Save},      {"still", StillScreens}, {"memory", Memory},
 };
 
 }  // namespace

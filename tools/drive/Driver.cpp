@@ -39,7 +39,8 @@ Driver::Driver(app::Options options, Window window) : clock_(options.now.value_o
     Clock::SetSource(&clock_);
     options.now = clock_.UtcNow();
     options.seed = options.seed.value_or(1);
-    if (window == Window::First) {
+    onScreen_ = window == Window::OnScreen;
+    if (window != Window::WhenUsed) {
         app::Application::Prepare(options);
         this->window();
     }
@@ -167,7 +168,7 @@ void Driver::Shot(const std::string& path) {
 
 engine::Window& Driver::window() {
     if (!window_) {
-        engine::Window::Config config{.offscreen = true};
+        engine::Window::Config config{.title = "Trotwell", .offscreen = !onScreen_};
         if (!started_) config.firstPages = scenes::TitlePages(), config.firstPaintings = scenes::TitlePaintings();
         window_ = std::make_unique<engine::Window>(config);
     }

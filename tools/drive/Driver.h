@@ -28,8 +28,8 @@ struct ReachableControl {
 class Driver {
 public:
     // The hidden window is made when it is first used, or at once, before the game sets itself up, as the game's own
-    // window is.
-    enum class Window { WhenUsed, First };
+    // window is; or the window is the game's own, on the display, and made at once.
+    enum class Window { WhenUsed, First, OnScreen };
 
     explicit Driver(app::Options options, Window window = Window::WhenUsed);
     ~Driver();
@@ -72,6 +72,7 @@ private:
     std::unique_ptr<app::Application> application_;
     std::unique_ptr<engine::Window> window_;
     bool started_ = false;
+    bool onScreen_ = false;
 };
 
 }  // namespace drive
