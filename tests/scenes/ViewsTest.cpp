@@ -76,6 +76,8 @@ TEST_F(GameTest, EveryKindOfFlawIsFound) {
     using namespace scenes;
     Launch();
     Object& canvas = Layer(Scene::root(), "Flawed", theme::order::kSystem);
+    Dimmer(canvas, "dimmed");
+    Blocker(canvas, "pale").Add<Image>(Sprite::Named("ui/dim"));
     Label(canvas, "long", "Far too many words", theme::Headline(40), At(0, 0, 80, 60));
     Label(canvas, "small", "Small print", {.size = 20}, At(0, 0, 400, 60));
     Label(canvas, "unfilled", "Day $x", theme::Body(30), At(0, 0, 400, 60));
@@ -84,7 +86,7 @@ TEST_F(GameTest, EveryKindOfFlawIsFound) {
     PressArea(canvas, "outside", At(anchor::kLeft, 20, 0, 100, 100));
     PressArea(canvas, "tiny", At(0, 0, 100, 40));
     Step();
-    EXPECT_EQ(gallery::FindFlaws(game()).size(), 7u);
+    EXPECT_EQ(gallery::FindFlaws(game()).size(), 8u);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cfloat>
+#include <cmath>
 #include <regex>
 
 #include "cardtable/Card.h"
@@ -13,12 +14,14 @@
 #include "engine/scene/Camera.h"
 #include "engine/scene/Collider.h"
 #include "engine/ui/Control.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/PointerRouter.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
 #include "gamescreen/GameUI.h"
 #include "gamescreen/StreakPanel.h"
 #include "scenes/kit/Theme.h"
+#include "toolkit/PopupOpening.h"
 
 namespace gallery {
 namespace {
@@ -90,6 +93,19 @@ std::vector<std::string> CoveredCards() {
     return flaws;
 }
 
+// A picture over the whole window that keeps the pointer from all beneath is a popup's backdrop, and every popup dims
+// alike: one shade, at the one depth or at the lighter one of the popups that a race ends with.
+bool DimsOtherwise(const engine::Placed& placed) {
+    const Object& object = *placed.object;
+    const auto* shade = dynamic_cast<const Image*>(object.graphic());
+    if (!shade || !object.hitTarget || shade->color.a <= 0) return false;
+    const engine::Rect bounds = placed.toPixels.Bounds(object.rect()).Grown(1);
+    if (!bounds.Contains({0, 0}) || !bounds.Contains(Screen::windowSize() - Vec2{1, 1})) return false;
+    const auto isDepth = [&](float depth) { return std::abs(shade->color.a - depth) < 0.01f; };
+    return shade->sprite.name() != "ui/white" || shade->color.WithAlpha(1) != scenes::theme::kDim.WithAlpha(1) ||
+           !(isDepth(PopupOpening::kDepth) || isDepth(PopupOpening::kLighterDepth));
+}
+
 }  // namespace
 
 std::vector<std::string> FindFlaws(drive::Driver& game) {
@@ -106,6 +122,9 @@ std::vector<std::string> FindFlaws(drive::Driver& game) {
             flaws.push_back(object.path() + " sticks out of the window");
     }
     std::ranges::copy(CoveredCards(), std::back_inserter(flaws));
+    for (const engine::Placed& placed : engine::TreeWalk::Flatten(engine::TreeWalk::Purpose::Drawing)) {
+        if (DimsOtherwise(placed)) flaws.push_back(placed.object->path() + " dims the screen unlike the popups");
+    }
     return flaws;
 }
 
