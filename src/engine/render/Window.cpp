@@ -18,16 +18,13 @@
 #include "engine/scene/Camera.h"
 #include "engine/scene/Scene.h"
 #include "engine/text/Fonts.h"
+#include "engine/time/PassingMotion.h"
 #include "engine/time/Time.h"
 
 namespace engine {
 namespace {
 
 constexpr int kSmallestWidth = 480, kSmallestHeight = 270;
-// After this long with no input and no new scene, what still moves is the scene's own motion: idle loops, glows,
-// snow. It is drawn less often, at full rate again from the next input: as often as this share of a core allows, and
-// a few times a second at least. Where a graphics card draws, a frame costs the processor little, and that is often.
-constexpr double kIdleSeconds = 3, kIdleShareOfACore = 0.1, kLongestIdleInterval = 0.25;
 // Enough for the first screen's pages and paintings, made before the window's thread begins to load the driver.
 constexpr int kWorkersAtTheStart = 16;
 
@@ -196,8 +193,11 @@ void Window::HandleWindowEvent(int what) {
 bool Window::Draw() {
     if (!visible_ || !Engine::readyToDraw()) return false;
     // Nothing is composed while the picture rests, which spares the walk of the tree too.
-    const double interval = std::clamp(frameCost_ / kIdleShareOfACore, 0.0, kLongestIdleInterval);
-    if (Idle() && Time::unscaledTime() - shownAt_ < interval - Time::kStep / 2 && !mustRedraw_) return false;
+    const double now = Time::unscaledTime();
+    pacing_.Wake(Input::lastInputTime());
+    if (std::exchange(sceneLoadsShown_, Scene::loadCount()) != Scene::loadCount()) pacing_.Wake(now);
+    if (!pacing_.Due(now, PassingMotion::InLatestStep()) && !mustRedraw_) return false;
+    pacing_.Composed(now);
     // Composed while the window may still be opening, and again if it has opened at another size.
     const Vec2 size = Screen::windowSize();
     Compose();
@@ -210,12 +210,6 @@ bool Window::Draw() {
     }
     Show(showing);
     return true;
-}
-
-bool Window::Idle() {
-    if (std::exchange(sceneLoadsShown_, Scene::loadCount()) != Scene::loadCount()) activeAt_ = Time::unscaledTime();
-    activeAt_ = std::max(activeAt_, Input::lastInputTime());
-    return Time::unscaledTime() - activeAt_ >= kIdleSeconds;
 }
 
 const DrawList& Window::Compose() {
@@ -237,14 +231,13 @@ void Window::Show(const DrawList& list) {
     renderer_->Show(list, shown_, mustRedraw_);
     renderer_->Present();
     const double cost = double(std::clock() - start) / CLOCKS_PER_SEC;
-    frameCost_ = frameCost_ > 0 ? 0.8 * frameCost_ + 0.2 * cost : cost;
+    pacing_.Shown(cost);
     renderer_->Retain(list);
     if (&list == &composed_) {
         std::swap(composed_, shown_);
     } else {
         shown_ = list;
     }
-    shownAt_ = Time::unscaledTime();
     mustRedraw_ = false;
 }
 

@@ -6,6 +6,7 @@
 
 #include "engine/render/Damage.h"
 #include "engine/render/DrawList.h"
+#include "engine/render/DrawPacing.h"
 #include "engine/render/Easel.h"
 #include "engine/render/PagePixels.h"
 
@@ -71,8 +72,6 @@ private:
     void SetIcon(const std::string& spriteName);
     void ReadSize();
     void Show(const DrawList& list);
-    // Whether the player has been away long enough for motion to be drawn at a lower rate.
-    bool Idle();
 
     PageDecoder decoder_;
     Easel easel_;
@@ -81,8 +80,7 @@ private:
     std::shared_future<void> opening_;
     DrawList composed_, shown_;
     BackdropHold hold_;
-    double activeAt_ = 0, shownAt_ = -1;
-    double frameCost_ = 0;  // the processor's seconds for showing a frame, lately
+    DrawPacing pacing_;
     float pixelsPerPoint_ = 1;
     int sceneLoads_ = 0, sceneLoadsShown_ = 0;
     bool offscreen_;

@@ -5,6 +5,7 @@
 
 #include "engine/render/Graphic.h"
 #include "engine/scene/Object.h"
+#include "engine/time/PassingMotion.h"
 #include "engine/time/Time.h"
 
 namespace engine {
@@ -152,6 +153,7 @@ void AdvanceTweens() {
             running->Begin();
         }
         if (!running->ended) running->Step();
+        PassingMotion::Note();
     }
     tweens.remove_if([](const Running& each) { return each.ended || !each.target; });
 }

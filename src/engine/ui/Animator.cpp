@@ -5,6 +5,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/scene/Object.h"
+#include "engine/time/PassingMotion.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Image.h"
 
@@ -53,6 +54,7 @@ void Animator::Play(const std::string& name, float normalizedTime) {
         return;
     }
     current_ = name;
+    again_ = !played_.insert(name).second;
     time_ = normalizedTime * found->second.duration;
     finished_ = false;
     if (isActiveAndEnabled()) Apply(found->second);
@@ -67,6 +69,8 @@ void Animator::OnDisable() {
     current_ = default_;
     time_ = 0;
     finished_ = false;
+    played_.clear();
+    again_ = false;
 }
 
 void Animator::Update() {
@@ -74,6 +78,9 @@ void Animator::Update() {
     const Animation& animation = animations_.at(current_);
     time_ += Time::deltaTime() * speed;
     finished_ = !animation.loop && time_ >= animation.duration;
+    // Played once, it passes; played again and again without the player, as a badge that glows every few seconds, it
+    // is one of the screen's idle loops.
+    if (!animation.loop && !again_ && speed != 0) PassingMotion::Note();
     if (animation.loop && time_ >= animation.duration) time_ = std::fmod(time_, animation.duration);
     Apply(animation);
 }

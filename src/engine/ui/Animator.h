@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -50,8 +51,10 @@ private:
     std::map<std::string, Animation> animations_;
     std::string default_;
     std::string current_;
+    std::set<std::string, std::less<>> played_;  // since the object last became active
     float time_ = 0;
     bool finished_ = false;
+    bool again_ = false;  // the current animation has played before
 };
 
 }  // namespace engine

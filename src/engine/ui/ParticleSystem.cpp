@@ -6,6 +6,7 @@
 
 #include "engine/render/DrawList.h"
 #include "engine/render/TextureSource.h"
+#include "engine/time/PassingMotion.h"
 #include "engine/time/Time.h"
 
 namespace engine {
@@ -61,6 +62,9 @@ void ParticleSystem::Update() {
         particle.angle += particle.spin * step;
     }
     std::erase_if(particles_, [](const Particle& particle) { return particle.age >= particle.life; });
+    // An effect that goes on making particles is the screen's ambient motion; a burst, or the last of an effect that
+    // stopped, passes.
+    if (!particles_.empty() && !(playing_ && style.rate > 0)) PassingMotion::Note();
 }
 
 void ParticleSystem::Draw(const DrawContext& context) {

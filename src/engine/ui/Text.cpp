@@ -5,6 +5,7 @@
 #include "engine/scene/Object.h"
 #include "engine/text/Fonts.h"
 #include "engine/text/TextLayout.h"
+#include "engine/time/PassingMotion.h"
 
 namespace engine {
 namespace {
@@ -50,6 +51,7 @@ Text::~Text() = default;
 void Text::SetText(std::string text) {
     if (text == text_) return;
     text_ = std::move(text);
+    PassingMotion::Note();
     layout_.reset();
 }
 

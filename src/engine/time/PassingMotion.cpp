@@ -1,0 +1,20 @@
+#include "engine/time/PassingMotion.h"
+
+#include <cstdint>
+
+#include "engine/time/Time.h"
+
+namespace engine {
+namespace {
+std::int64_t notedInStep = -1;
+}  // namespace
+
+void PassingMotion::Note() {
+    notedInStep = Time::frameCount();
+}
+
+bool PassingMotion::InLatestStep() {
+    return notedInStep == Time::frameCount();
+}
+
+}  // namespace engine
