@@ -40,7 +40,7 @@ TEST(DrawPacing, AmbientMotionIsDrawnLessOftenOnlyWhenNothingElseHappens) {
     DrawPacing costly = pacing;
     costly.Shown(2);
     for (int frame = 0; frame < 20; ++frame) costly.Shown(2);
-    EXPECT_EQ(DueSteps(costly, 14, false), 4) << "a few times a second at least";
+    EXPECT_EQ(DueSteps(costly, 14, false), 2) << "twice a second at least";
 
     pacing.Composed(14);
     EXPECT_FALSE(pacing.Due(14 + kStep, false));

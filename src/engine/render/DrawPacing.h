@@ -5,11 +5,11 @@ namespace engine {
 // When the window composes a frame. While the player is about, and while anything passes over the screen once
 // (PassingMotion), every step is composed, and drawn if it changed. A few seconds after the last input or new scene,
 // what still moves is the screen's ambient motion, idle loops, glows and snow: it is composed as often as a share of a
-// core allows, by what showing a frame cost the processor lately, and a few times a second at least. Where a graphics
+// core allows, by what showing a frame cost the processor lately, and twice a second at least. Where a graphics
 // card draws, a frame costs the processor little, and that is often. Times are the game's unscaled seconds.
 class DrawPacing {
 public:
-    static constexpr double kIdleSeconds = 3, kShareOfACore = 0.1, kLongestInterval = 0.25;
+    static constexpr double kIdleSeconds = 3, kShareOfACore = 0.1, kLongestInterval = 0.5;
 
     // An input or a new scene at that time.
     void Wake(double at);
