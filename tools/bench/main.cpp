@@ -1,6 +1,7 @@
 // Measures the game's speed and memory against their limits, and prints the table of docs/performance.md.
 // Arguments pick measurements by name; see kMeasurements.
 
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <set>
@@ -271,14 +272,12 @@ private:
     pid_t server_ = 0;
 };
 
-// The processor time of this process and all its threads, in seconds.
+// The processor time of this process and all its threads, in seconds. The clock counts nanoseconds, where the
+// kernel's accounts in /proc count hundredths of a second: a tenth of the five seconds measured.
 double ProcessorSeconds() {
-    std::ifstream stat("/proc/self/stat");
-    std::string text((std::istreambuf_iterator<char>(stat)), {});
-    std::istringstream fields(text.substr(text.rfind(')') + 2));
-    std::vector<std::string> field(13);
-    for (std::string& value : field) fields >> value;
-    return double(std::stoll(field[11]) + std::stoll(field[12])) / double(sysconf(_SC_CLK_TCK));
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return double(now.tv_sec) + double(now.tv_nsec) / 1e9;
 }
 
 // Leaves the screen alone in a real window for a while, stepping and drawing in real time as the game's own frame
