@@ -42,6 +42,13 @@ TEST(DrawPacing, AmbientMotionIsDrawnLessOftenOnlyWhenNothingElseHappens) {
     for (int frame = 0; frame < 20; ++frame) costly.Shown(2);
     EXPECT_EQ(DueSteps(costly, 14, false), 2) << "twice a second at least";
 
+    DrawPacing still = pacing;
+    still.Unchanged();
+    EXPECT_EQ(DueSteps(still, 14, false), 2) << "a picture that did not change";
+    EXPECT_EQ(DueSteps(still, 14, true), 60);
+    still.Shown(0.005);
+    EXPECT_EQ(DueSteps(still, 14, false), 20) << "once it changes again";
+
     pacing.Composed(14);
     EXPECT_FALSE(pacing.Due(14 + kStep, false));
     pacing.Wake(14 + kStep);

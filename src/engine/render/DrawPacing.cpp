@@ -16,11 +16,12 @@ bool DrawPacing::Idle(double now) const {
 
 bool DrawPacing::Due(double now, bool passing) const {
     if (passing || !Idle(now)) return true;
-    const double interval = std::clamp(frameCost_ / kShareOfACore, 0.0, kLongestInterval);
+    const double interval = still_ ? kLongestInterval : std::clamp(frameCost_ / kShareOfACore, 0.0, kLongestInterval);
     return now - composedAt_ >= interval - Time::kStep / 2;
 }
 
 void DrawPacing::Shown(double processorSeconds) {
+    still_ = false;
     frameCost_ = frameCost_ > 0 ? 0.8 * frameCost_ + 0.2 * processorSeconds : processorSeconds;
 }
 

@@ -17,12 +17,15 @@ public:
     bool Due(double now, bool passing) const;
     bool Idle(double now) const;
     void Composed(double now) { composedAt_ = now; }
+    // The composed frame looked as the one shown: nothing moves, and the next look waits longest.
+    void Unchanged() { still_ = true; }
     // What showing the composed frame took of the processor, on all threads.
     void Shown(double processorSeconds);
 
 private:
     double activeAt_ = 0, composedAt_ = -1;
     double frameCost_ = 0;  // lately
+    bool still_ = false;
 };
 
 }  // namespace engine

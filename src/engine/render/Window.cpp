@@ -205,6 +205,7 @@ bool Window::Draw() {
     if (Screen::windowSize() != size) Compose();
     const DrawList& showing = hold_.Apply(composed_);
     if (showing.DrawsTheSameAs(shown_) && !mustRedraw_) {
+        pacing_.Unchanged();
         renderer_->Retain(showing);
         return false;
     }
