@@ -27,7 +27,7 @@ wait_until() {
         "$@" && return
         sleep 0.1
     done
-    fail "waited in vain for: $*"
+    fail "waited in vain for: $*$(tail -n 5 game.log 2>/dev/null | sed 's/^/\n  /')"
 }
 
 bad_starts() {
@@ -86,7 +86,8 @@ real_window() {
     export DISPLAY=:$(cat display)
     "$build/trotwell" --data-dir data 2>game.log &
     local game=$!
-    wait_until eval 'window=$(xdotool search --onlyvisible --name Trotwell)'
+    wait_until eval 'window=$(xdotool search --onlyvisible --name Trotwell) || ! kill -0 $game 2>/dev/null'
+    kill -0 "$game" 2>/dev/null || fail "the game ended before its window showed: $(tail game.log)"
 
     wait_until click_until "$start" grep -q ScheduleNotifications game.log
     wait_until eval 'click_until "$dot" sleep 1 && click_until "$play" grep -q "CURRENT RACE: Level 1" game.log'
