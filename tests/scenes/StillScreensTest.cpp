@@ -56,6 +56,11 @@ TEST_F(StillScreens, LeftAloneOnlyTheirAmbientMotionGoesOnAndACountdownOnceASeco
              Race(12);
              drive::RacePlayer(game()).WaitForTurn();
          }},
+        {"paused race",
+         [this] {
+             Press("menuButton");
+             WaitFor("restartButton");
+         }},
     };
     for (const auto& [name, open] : screens) {
         SCOPED_TRACE(name);

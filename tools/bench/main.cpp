@@ -334,6 +334,13 @@ void StillScreens() {
              game.Race();
              drive::RacePlayer(game).WaitForTurn();
          }},
+        {"paused race", 2,
+         [](Game& game) {
+             game.Race();
+             drive::RacePlayer(game).WaitForTurn();
+             game.Press("menuButton");
+             game.Wait(2);
+         }},
     };
     for (const auto& [width, height, times] : {std::tuple{1280, 720, 1}, std::tuple{1920, 1080, 2}}) {
         const Display display(width, height);
