@@ -263,7 +263,7 @@ private:
     void ShowFastTravelButtons(bool left, bool right);
     void TravelToMarker();
 
-    Sequence ReopenLevelPopupWithDelay(int ID, float delay);
+    Sequence ShowAskedForLevelPopupWithDelay(int ID, float delay);
     void OpenLevelPopup(int ID);
     void BlockTouches(float seconds);
     bool IsPopupOpen() const;
@@ -292,6 +292,7 @@ private:
     float contentHolderStartPosX = 0;
     Ref<Object> travelLeftButton, travelRightButton;
     bool showDailyRewardPopup = false;
+    // Read by the popup that the map opens by itself, never by one that the player asked for.
     bool dontShowLevelPopupAutomatically = false;
     int tutorialsOnTheirWay = 0;  // each keeps the touch blocker up
     bool isLoadingLevel = false;

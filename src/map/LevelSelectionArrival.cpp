@@ -102,7 +102,7 @@ void LevelSelection::ShowArrivalNews() {
         showLevelDoneFirstTimeAnimationForID != kNone) {
         ShowRaceProgress();
     } else if (replayLevelWithID != kNone) {
-        StartSequence(ReopenLevelPopupWithDelay(replayLevelWithID, 1));
+        StartSequence(ShowAskedForLevelPopupWithDelay(replayLevelWithID, 1));
     } else if (showDailyRewardPopup && fromStartScreen) {
         showDailyRewardPopup = false;
         StartSequence(ShowShowDailyRewardPopupWithDelay(popupDelay));
@@ -142,7 +142,7 @@ void LevelSelection::ShowLevelDotProgressAnimation(float delay) {
 
     const bool movesOn = (unlocked != kNone || showLevelDoneFirstTimeAnimationForID != kNone) && highest <= levelAmount;
     if (replayLevelWithID != kNone) {
-        StartSequence(ReopenLevelPopupWithDelay(replayLevelWithID, delay + 2.5f));
+        StartSequence(ShowAskedForLevelPopupWithDelay(replayLevelWithID, delay + 2.5f));
     } else if (movesOn && (unlocked == LastLevelOfPart() + 1 || highest > LastLevelOfPart())) {
         delay += 2;
         AdvanceToNextMapPart(delay);

@@ -20,20 +20,20 @@ constexpr float kMusicFadePerFrame = 0.035f;
 }
 
 void LevelSelection::LevelDotSelected(int levelDotID) {
-    // A tutorial may have cancelled an automatic opening that never came; the player's own choice always opens.
-    dontShowLevelPopupAutomatically = false;
     MovePlayerMarkerToLevelDot(levelDotID, 0, true);
 }
 
+// The popup that the map opens by itself. A tutorial or a prompt that takes the moment cancels this opening only, and
+// waits for it however the player taps in the meantime.
 Sequence LevelSelection::ShowLevelPopupWithDelay(int ID, float delay) {
     co_await Seconds(delay);
     if (std::exchange(dontShowLevelPopupAutomatically, false) || IsBeingLeft()) co_return;
     OpenLevelPopup(ID);
 }
 
-// The player asked for this popup with the replay button, so no tutorial or prompt takes its place: what they cancel
-// is the popup of the level that the marker walks on to.
-Sequence LevelSelection::ReopenLevelPopupWithDelay(int ID, float delay) {
+// The player asked for this popup, with a tap on its dot or with the replay button, so no tutorial or prompt takes its
+// place: what they cancel is the popup of the level that the marker walks on to by itself.
+Sequence LevelSelection::ShowAskedForLevelPopupWithDelay(int ID, float delay) {
     co_await Seconds(delay);
     if (!IsBeingLeft()) OpenLevelPopup(ID);
 }

@@ -47,7 +47,7 @@ void LevelSelection::MovePlayerMarkerToLevelDot(int targetLevelID, float delay, 
     // A float cannot tell thousandths apart at the far end of the map.
     const bool walks = distance > 0.05f;
     BlockTouches(seconds + delay + 0.5f);
-    if (startLevel) StartSequence(ShowLevelPopupWithDelay(targetLevelID, walks ? seconds + 0.1f : 0));
+    if (startLevel) StartSequence(ShowAskedForLevelPopupWithDelay(targetLevelID, walks ? seconds + 0.1f : 0));
     if (walks) HopMarkerTo(goal, seconds, delay);
 }
 

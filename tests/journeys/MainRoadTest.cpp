@@ -356,6 +356,22 @@ TEST_F(MainRoad, TheIconAndClubTutorialsTakeThePlaceOfTheLevelPopup) {
     EXPECT_EQ(Settings::GetInt(Keys::TutorialJockeyClubDone), 1);
 }
 
+// The tutorial cancels the new level's popup, not the one that the player asks for while it shows.
+TEST_F(MainRoad, ATapWhileTheIconTutorialShowsOpensTheTappedLevel) {
+    StartAt(4);
+    OpenMap();
+    Win(4, 2);
+    ReturnToMap();
+    WaitUntil([this] { return Shows("prize card"); }, "the icon tutorial");
+    Wait(1.4f);
+    Press("LevelDot2");
+    Wait(5);
+    EXPECT_EQ(Selected(), 2);
+    EXPECT_EQ(MarkerLevel(), 2);
+    StartRace();
+    EXPECT_EQ(GameCore::levelID, 2);
+}
+
 TEST_F(MainRoad, TheChallengeTutorialComesOnceAndHoldsTheScreenUntilItShows) {
     StartAt(21);
     OpenMap();
