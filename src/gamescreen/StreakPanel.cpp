@@ -18,7 +18,7 @@ namespace {
 std::string CoinsLine(int coins, bool doublerActive) {
     const int level = std::clamp(Settings::GetInt(PlayerPrefsKeys::PlayerLevel), 1, DailyRewardHandler::maxPlayerLevel);
     const int percent = int(DailyRewardHandler::streakBonusPerc.at(level - 1));
-    std::string line = "+" + engine::FormatNumber(coins);
+    std::string line = "+" + std::to_string(coins);
     if (percent != 0) line += fmt::format(" (+{}%)", percent);
     if (doublerActive) line += " (" + engine::FormatCount(2) + ")";
     return line;

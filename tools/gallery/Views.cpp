@@ -157,6 +157,7 @@ const View kViews[]{
     {"race_late", [](Tour& t) { t.RaceAt(500, kRich); }},
     {"race_streak", [](Tour& t) { t.RaceAt(40); t.PlayRun(7); }},
     {"race_streak_banner", [](Tour& t) { RaceAt(t, 40).ShowSreak(7, 624, true); }},
+    {"race_streak_banner_long", [](Tour& t) { auto& ui = RaceAt(t, 40); Settings::SetInt(Keys::PlayerLevel, 10); ui.ShowSreak(17, 2040, true); }},
     {"race_horseshoes", [](Tour& t) { PressInRace(t, "powerupButton"); }},
     {"race_end_of_stock", [](Tour& t) { t.RaceAt(8); t.UseUpTheStock(); }},
     {"race_challenge", [](Tour& t) { ChallengeRace(t); t.PlayRun(1); }},
