@@ -1,10 +1,13 @@
 #include <algorithm>
 #include <filesystem>
+#include <functional>
 
 #include <gmock/gmock.h>
 
 #include "engine/base/Content.h"
 #include "engine/ui/Image.h"
+#include "kitebridge/KTB.h"
+#include "kitebridge/platformstring/PlatformStringManager.h"
 #include "meta/options/OnOffButton.h"
 #include "meta/options/OptionsPopup.h"
 #include "meta/options/RateUsPopup.h"
@@ -120,15 +123,60 @@ TEST_F(OptionsTest, OfflineTheSignInIsHiddenAndTheBackupStays) {
     EXPECT_TRUE(CanPress("OptionsPopup/facebookLoginButton"));
 }
 
-TEST_F(OptionsTest, FeedbackOpensAnEscapedMailAndLinksTheirPages) {
+TEST_F(OptionsTest, FeedbackOpensAnEscapedMail) {
     OpenOptions();
-    for (const char* link : {"feedbackButton", "twitterButton", "facebookButton", "privacyButton"}) Press(link);
+    Press("feedbackButton");
     using platform::Config;
-    EXPECT_THAT(device().openedURLs,
-                ElementsAre(HasSubstr("mailto:" + Config::Get("pages.feedbackMail") +
-                                      "?subject=Trotwell%20Feedback&body=%0A%0A---"),
-                            Config::Get("pages.news"), Config::Get("pages.social"), HasSubstr("file://")));
+    EXPECT_THAT(device().openedURLs, ElementsAre(HasSubstr("mailto:" + Config::Get("pages.feedbackMail") +
+                                                           "?subject=Trotwell%20Feedback&body=%0A%0A---")));
     EXPECT_EQ(OptionsPopup::MyEscapeURL("a+b &é=?"), "a%2Bb%20%26%C3%A9%3D%3F");
+}
+
+// The news, the community page and the rating prompt's store page are files of the installed game, unless an address
+// is configured in their place.
+TEST_F(OptionsTest, TheNewsTheCommunityAndTheStorePageComeWithTheGame) {
+    OpenOptions();
+    RateUsPopup& prompt =
+        scenes::AddRateUsPopup(scenes::Layer(Scene::root(), "Prompt", scenes::theme::order::kPopups + 1));
+    struct Link {
+        std::string page;
+        std::function<void(const std::string& address)> configure;
+        std::function<void()> open;
+    };
+    const Link links[]{
+        {"news.html", [](const auto& address) { platform::Config::Set("pages.news", address); },
+         [&] { Press("OptionsPopup/twitterButton"); }},
+        {"community.html", [](const auto& address) { platform::Config::Set("pages.social", address); },
+         [&] { Press("OptionsPopup/facebookButton"); }},
+        {"store.html",
+         [](const auto& address) {
+             Kitebridge::PlatformString::PlatformStringConfiguration strings;
+             strings.stringData = {{"storeURL", address, address, address}};
+             KTB::platformString->Init(strings);
+         },
+         [&] {
+             prompt.Show();
+             Press("Prompt/yesButton");
+             Press("Prompt/okSureButton");
+         }},
+    };
+    const std::string pages = "file://" + std::filesystem::absolute(engine::Content::Path("pages")).string();
+    for (const Link& link : links) {
+        link.open();
+        ASSERT_EQ(device().openedURLs.size(), 1u) << link.page;
+        EXPECT_EQ(device().openedURLs.back(), pages + "/" + link.page);
+        EXPECT_TRUE(std::filesystem::is_regular_file(device().openedURLs.back().substr(7))) << link.page;
+
+        const std::string elsewhere = "https://elsewhere.example/trotwell/" + link.page;
+        link.configure(elsewhere);
+        link.open();
+        EXPECT_THAT(device().openedURLs, ElementsAre(pages + "/" + link.page, elsewhere));
+        device().openedURLs.clear();
+    }
+
+    // The news is about the version that it comes with.
+    EXPECT_THAT(engine::Content::Read("pages/news.html").value_or(""),
+                HasSubstr("Trotwell " + platform::device().appVersion()));
 }
 
 // The options, the consent question and the club's plans open them in the browser as files of the installed game.

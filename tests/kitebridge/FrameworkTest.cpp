@@ -6,6 +6,7 @@
 #include "kitebridge/Errors.h"
 #include "kitebridge/KTB.h"
 #include "kitebridge/ads/AdHandlers.h"
+#include "kitebridge/platformstring/PlatformStringManager.h"
 #include "platform/desktop/DesktopDevice.h"
 #include "platform/desktop/LocalAds.h"
 #include "platform/desktop/LocalAnalytics.h"
@@ -41,7 +42,12 @@ TEST_P(EachPlatform, GetsItsOwnHandlersIdsAndTexts) {
     EXPECT_EQ(CurrentPlatform::instance().platform, given.platform);
     EXPECT_EQ(CurrentPlatform::instance().device, given.platform == "iOS" ? "" : "TABLET");
     EXPECT_EQ(Logged("Unsupported platform: "), given.option.empty());
-    EXPECT_THAT(KTB::platformString->GetString("storeURL"), testing::StartsWith(given.storeURL));
+    // Every platform opens the game's own page; a store of each platform's own can be configured in its place.
+    EXPECT_EQ(KTB::platformString->GetString("storeURL"), "pages/store.html");
+    PlatformString::PlatformStringConfiguration strings;
+    strings.stringData = {{"storeURL", "iOS store", "Android store", "Fire OS store"}};
+    KTB::platformString->Init(strings);
+    EXPECT_EQ(KTB::platformString->GetString("storeURL"), given.storeURL);
     EXPECT_EQ(Games().signIns, given.signInsAtStart);
     EXPECT_EQ(Games().gameCircleStarted, given.platform == "FireOS");
 
@@ -63,10 +69,10 @@ TEST_P(EachPlatform, GetsItsOwnHandlersIdsAndTexts) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Framework, EachPlatform,
-                         testing::Values(PlatformCase{"", "Android", "https://android.", " os=android", 0, true},
-                                         PlatformCase{"FireOS", "FireOS", "https://fire.", " os=amazon", 1, true},
-                                         PlatformCase{"iOS", "iOS", "https://ios.", " os=ios", 1, false},
-                                         PlatformCase{"Editor", "Editor", "https://ios.", "", 0, false}));
+                         testing::Values(PlatformCase{"", "Android", "Android store", " os=android", 0, true},
+                                         PlatformCase{"FireOS", "FireOS", "Fire OS store", " os=amazon", 1, true},
+                                         PlatformCase{"iOS", "iOS", "iOS store", " os=ios", 1, false},
+                                         PlatformCase{"Editor", "Editor", "iOS store", "", 0, false}));
 
 using Framework = GameTest;
 
