@@ -1,5 +1,7 @@
 #include <csignal>
 
+#include <gmock/gmock.h>
+
 #include "engine/ui/Text.h"
 #include "map/SponsorshipHandler.h"
 #include "map/SponsorshipPopup.h"
@@ -8,6 +10,8 @@
 #include "support/MapTest.h"
 
 namespace {
+
+using testing::UnorderedElementsAre;
 
 class Sponsorship : public MapTest {
 protected:
@@ -79,9 +83,23 @@ TEST_F(Sponsorship, ACheckIsPaidOnceHoweverItIsPressedAndAcrossARestart) {
     EXPECT_FALSE(CanPress("SponsorshipPopup/claimButton"));
 }
 
+// Besides the sign-in, the cheque has one button; it also closes on the backdrop and the back key.
+TEST_F(Sponsorship, TheCheckOffersItsClaimOrItsComeBackLaterButtonOnly) {
+    OpenCheckForTwoTracks();
+    EXPECT_THAT(ControlsIn("SponsorshipPopup"), UnorderedElementsAre("facebookButton", "claimButton"));
+    Press("SponsorshipPopup/claimButton");
+    Wait(1);
+    Press("sponsorshipButton");
+    WaitFor("comebackLaterButton");
+    EXPECT_THAT(ControlsIn("SponsorshipPopup"), UnorderedElementsAre("facebookButton", "comebackLaterButton"));
+    Press("comebackLaterButton");
+    Wait(1);
+    EXPECT_FALSE(Scene::Find("SponsorshipPopup"));
+}
+
 TEST_F(Sponsorship, ACheckThatWasClosedInAHurryOpensWhole) {
     OpenCheckForTwoTracks();
-    Press("SponsorshipPopup/closeButton");
+    Press("SponsorshipPopup/backdrop");
     Back();
     Press("sponsorshipButton");
     Wait(1);

@@ -83,8 +83,6 @@ SponsorshipPopup& AddSponsorshipPopup(Object& canvas, LevelSelection& selection)
     popup.contentHolder = content;
     AddCheque(content, popup);
     Ribbon(content, "ribbon", Translate("sponsorship_text_headline"), At(0, 350, 800, 130));
-    RoundButton(content, "closeButton", "icons/close", Tone::Red, At(560, 280, 100, 100))
-        .onClick.Add(&popup, &SponsorshipPopup::ComeBackLaterButtonPressed);
 
     const Place button = At(0, -370, 480, 120);
     Button& claim = TextButton(content, "claimButton", Translate("sponsorship_button_claim"), Tone::Green, button);
