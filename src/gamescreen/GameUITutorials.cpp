@@ -261,22 +261,22 @@ void GameUI::PrepareUIForPowerup() {
     dailyRewardButton->SetInteractable(false);
 }
 
-// The horseshoe button waits dimmed like the others; hidden, it would leave its value tokens on their own.
+// The horseshoe button goes out of sight while another control is taught; its value tokens stay.
 void GameUI::PrepareUIForRewind() {
     LockUIForTutorial();
-    powerupButton->Get<Button>().SetInteractable(false);
+    powerupButton->SetActive(false);
     dailyRewardButton->SetInteractable(false);
 }
 
 void GameUI::PrepareUIForDailyReward() {
     LockUIForTutorial();
-    powerupButton->Get<Button>().SetInteractable(false);
+    powerupButton->SetActive(false);
     rewindButton->SetInteractable(false);
 }
 
 void GameUI::SetUIBackToNormal() {
     ResumeBoardInput();
-    powerupButton->Get<Button>().SetInteractable(true);
+    powerupButton->SetActive(true);
     dailyRewardButton->SetInteractable(true);
     sprintButton->SetButtonInteractable(true);
     wildcardButton->SetButtonInteractable(true);

@@ -115,11 +115,11 @@ protected:
         const int coins = UserData::coins;
         Draw();
         EXPECT_FALSE(core().InputsEnabled());
-        EXPECT_TRUE(ui().powerupButton->activeInHierarchy()) << "locked, but in sight with its tokens";
-        EXPECT_FALSE(CanPress("powerupButton"));
+        EXPECT_FALSE(ui().powerupButton->activeInHierarchy());
         Press("rewindButton");
         EXPECT_EQ(Stock(), stock);
         EXPECT_EQ(UserData::coins, coins);
+        EXPECT_TRUE(ui().powerupButton->activeInHierarchy());
     }
 
     void LearnTheLoginReward() {
@@ -129,6 +129,7 @@ protected:
         Wait(1.5f);
         EXPECT_TRUE(ui().tutorialArrowDailyReward->activeInHierarchy());
         EXPECT_FALSE(core().InputsEnabled());
+        EXPECT_FALSE(ui().powerupButton->activeInHierarchy());
         EXPECT_TRUE(player().WaitForTurn());
     }
 
@@ -232,6 +233,24 @@ TEST_F(TutorialTest, TheOverlayCanBeLeftOnceTheStepsHorseshoeIsLaid) {
     Wait(0.1f);
     Tap("2d");
     EXPECT_TRUE(IsDone(Keys::TutorialPowerupsDone));
+}
+
+// Both steps that teach another control put the horseshoe button out of sight until that control is pressed.
+TEST_F(TutorialTest, TheHorseshoeButtonMakesWayForTheRewindAndTheHorseButton) {
+    DealBefore(Keys::TutorialRewindDone, {.board = "5c Kd Ks Kh", .waste = "4h", .stock = "9c 9d"});
+    Draw();
+    EXPECT_FALSE(ui().powerupButton->activeInHierarchy());
+    Press("rewindButton");
+    EXPECT_TRUE(CanPress("powerupButton"));
+
+    DealBefore(Keys::TutorialDailyRewardDone, {.board = "3h 4h 5h 6h 7h Kd", .waste = "2s", .stock = "9c 9d"});
+    Tap("3h 4h 5h 6h 7h");
+    Draw();
+    Wait(1.5f);
+    ASSERT_TRUE(ui().tutorialArrowDailyReward->activeInHierarchy());
+    EXPECT_FALSE(ui().powerupButton->activeInHierarchy());
+    Press("dailyRewardButton");
+    EXPECT_TRUE(ui().powerupButton->activeInHierarchy());
 }
 
 TEST_F(TutorialTest, ALockOutlastsThePauseMenu) {
