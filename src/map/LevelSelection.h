@@ -109,6 +109,8 @@ public:
     Ref<GameOverPopup> gameOverPopup;
     Ref<SponsorshipPopup> sponsorshipPopup;
     Ref<Object> downloadPopup;  // optional
+    // Only where a scene places the older form of the login reward.
+    Ref<Object> olderDailyRewardPopup;
 
     // The plain holders are for tablets, the large ones for phones.
     Ref<Object> tutorialHolder1, tutorialHolderLarge1;

@@ -62,6 +62,7 @@ bool LevelSelection::IsPopupOpen() const {
     return loginRewardPopup->activeSelf() || hallOfFamePopup->activeSelf() || rateUsPopup->activeSelf() ||
            optionsPopup->activeSelf() || challengePopup->activeSelf() || gameOverPopup->activeSelf() ||
            sponsorshipPopup->activeSelf() || (downloadPopup && downloadPopup->activeSelf()) ||
+           (olderDailyRewardPopup && olderDailyRewardPopup->activeSelf()) ||
            GlobalStoreHandler::instance->IsAnyScreenOpen();
 }
 

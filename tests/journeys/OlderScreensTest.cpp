@@ -201,6 +201,22 @@ TEST_F(OlderScreens, TheFiveDayPopupsLevelUpOutlastsAQuitBeforeItIsShown) {
     EXPECT_EQ(Progress(), 0);
 }
 
+TEST_F(OlderScreens, OneBackPressClosesTheFiveDayPopupAndLeavesTheMapAsItIs) {
+    Launch();
+    Open("FiveDayReward");
+    clock().Advance(TimeSpan::FromDays(1));
+    Press("openButton");
+    WaitFor("DailyRewardPopup/closeButton");
+    Back();
+    Wait(1);
+    EXPECT_FALSE(Scene::Find("DailyRewardPopup"));
+    EXPECT_EQ(Scene::activeName(), "FiveDayReward");
+    EXPECT_TRUE(CanPress("openButton"));
+
+    Back();
+    WaitForScene("StartScreen");
+}
+
 class DebugPanel : public GameTest {
 protected:
     DebugPanel() { options.developer = true; }

@@ -95,6 +95,7 @@ void BuildFiveDayReward(Object& root) {
     auto& selection = root.Child("LevelSelection").Get<LevelSelection>();
     DailyRewardPopup& popup = AddPopup(Layer(root, "OlderPopupCanvas", order::kPopups));
     popup.levelSelection = selection;
+    selection.olderDailyRewardPopup = popup.object();
     TextButton(canvas, "openButton", Translate("dailyBonus_text_headline"), Tone::Gold, At(0, 0, 560, 130))
         .onClick.Add(&popup, [&] { popup.Show(Bind(&selection, &LevelSelection::UpdateCoins)); });
 }
