@@ -20,6 +20,7 @@ struct SystemScreens {
     struct Dialog {
         std::string title, message;
         std::string picture;         // a sprite, or empty
+        std::string product;         // a product of the store, shown by its own picture in place of that
         std::string accept, cancel;  // a button without a label is left out
         std::optional<std::string> input;
         float countdown = 0;  // seconds until it can be accepted

@@ -1,9 +1,13 @@
 #include <array>
+#include <set>
+
+#include <gmock/gmock.h>
 
 #include "engine/audio/AudioSource.h"
 #include "engine/input/Input.h"
 #include "engine/text/Strings.h"
 #include "engine/ui/Control.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "gamescreen/CoinCounter.h"
 #include "gamescreen/GameUI.h"
@@ -24,6 +28,7 @@
 namespace {
 
 using Keys = PlayerPrefsKeys;
+using testing::Contains;
 using Outcome = platform::DesktopStore::Outcome;
 
 // Coins, golden horseshoes, sprints, rewinds and uses of five more cards.
@@ -78,6 +83,16 @@ protected:
         Press(control);
     }
 
+    // The sprites that the object and those below it show.
+    static std::set<std::string> PicturesIn(std::string_view object) {
+        std::set<std::string> pictures;
+        Scene::Get(object).Visit([&](Object& each) {
+            if (const auto* image = each.Find<Image>(); image && each.activeInHierarchy())
+                pictures.insert(image->sprite.name());
+        });
+        return pictures;
+    }
+
     void ExpectPlayGoesOn() {
         Tap("7h");
         Wait(1);
@@ -92,35 +107,59 @@ struct Offer {
     std::string product, button;
     void (*open)(GlobalStoreHandler& router);
     Goods goods;
+    std::string screen, picture;  // the sheet shows the product's picture, as this part of its screen does
 };
 
 const Offer kOffers[]{
-    {"coins2", "coins2/buyButton", [](auto& router) { router.ShowMainShop(nullptr, false, false, false); }, {30000}},
+    {"coins2",
+     "coins2/buyButton",
+     [](auto& router) { router.ShowMainShop(nullptr, false, false, false); },
+     {30000},
+     "coins2",
+     "shop/coins2"},
     {"superPack",
      "superPack/buyButton",
      [](auto& router) { router.ShowMainShop(nullptr, false, false, false); },
-     {120000, 7, 0, 20, 7}},
+     {120000, 7, 0, 20, 7},
+     "superPack",
+     "shop/pack4"},
     {"wildcards3",
      "wildcards3/buyButton",
      [](auto& router) { router.ShowMainShop(nullptr, false, true, false); },
-     {0, 12}},
+     {0, 12},
+     "wildcards3",
+     "shop/wildcards3"},
     {"sprints6",
      "sprints6/buyButton",
      [](auto& router) { router.ShowMainShop(nullptr, false, false, true); },
-     {0, 0, 70}},
+     {0, 0, 70},
+     "sprints6",
+     "shop/sprints6"},
     {"starterPack",
      "starterPackPopup/buyButton",
      [](auto& router) { router.ShowStarterPackPopup(nullptr); },
-     {5000, 1, 0, 7, 1}},
+     {5000, 1, 0, 7, 1},
+     "starterPackPopup",
+     "shop/pack_starter"},
     {"holidayPack",
      "holidayPackPopup/buyButton",
      [](auto& router) { router.ShowHolidayPackPopup(nullptr); },
-     {50000, 4, 0, 12, 4}},
+     {50000, 4, 0, 12, 4},
+     "holidayPackPopup",
+     "shop/pack_holiday"},
     {"weekendPack",
      "weekendPackPopup/buyButton",
      [](auto& router) { router.ShowWeekendPackPopup(nullptr); },
-     {10000, 1, 1, 10, 2}},
-    {"subMonthly", "monthlyButton", [](auto& router) { router.ShowSubscriptionPopup(); }, {}}};
+     {10000, 1, 1, 10, 2},
+     "weekendPackPopup",
+     "shop/pack_weekend"},
+    {"subMonthly",
+     "monthlyButton",
+     [](auto& router) { router.ShowSubscriptionPopup(); },
+     {},
+     "subscriptionPopup",
+     "prizes/club_crest"},
+};
 
 class OfferTest : public StoreTest, public testing::WithParamInterface<Offer> {};
 
@@ -136,6 +175,8 @@ TEST_P(OfferTest, IsGrantedOnlyWhenThePurchaseCompletes) {
         WaitFor("systemDialog/acceptButton");
         EXPECT_TRUE(Busy());
         EXPECT_TRUE(Shows("No money is charged"));
+        EXPECT_THAT(PicturesIn(GetParam().screen), Contains(GetParam().picture));
+        EXPECT_THAT(PicturesIn("systemDialog"), Contains(GetParam().picture));
         AnswerSheet(answer);
         EXPECT_FALSE(Busy());
         EXPECT_EQ(Gained(), Goods{});

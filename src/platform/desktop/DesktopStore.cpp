@@ -74,7 +74,7 @@ void DesktopStore::ShowSheet(const Product& product) {
     };
     SystemScreens::showDialog({.title = product.title,
                                .message = Translate("storeSheet_text_noCharge", "$x", product.price),
-                               .picture = "items/purse_small",
+                               .product = product.id,
                                .accept = Translate("storeSheet_button_buy"),
                                .cancel = Translate("storeSheet_button_cancel"),
                                .onClose = [settle = Bind(this, answer)](const SystemScreens::Answer& given) {

@@ -6,7 +6,8 @@
 
 namespace platform {
 
-// A store that charges nothing: the catalogue of content/config/store.json, and a sheet with Buy and Cancel.
+// A store that charges nothing: the catalogue of content/config/store.json, and a sheet with the product's picture,
+// Buy and Cancel.
 class DesktopStore : public Store, public engine::Tracked {
 public:
     enum class Outcome { Completed, Failed, Deferred };

@@ -1,5 +1,8 @@
 #include "scenes/meta/Pieces.h"
 
+#include <algorithm>
+#include <array>
+
 #include "engine/text/Strings.h"
 #include "meta/login/CoinDailyReward.h"
 #include "meta/store/PriceLabels.h"
@@ -9,6 +12,28 @@
 namespace scenes::meta {
 
 using namespace theme;
+
+namespace {
+
+// The coins, the golden horseshoes and the sprints have pictures of their own names; these have others.
+struct ProductPicture {
+    std::string_view productID, picture;
+};
+constexpr std::array<ProductPicture, 11> kPictures{{
+    {"promoPack", "shop/pack1"},
+    {"superPack", "shop/pack4"},
+    {"megaPack", "shop/pack5"},
+    {"winnersPack", "shop/pack6"},
+    {"starterPack", "shop/pack_starter"},
+    {"holidayPack", "shop/pack_holiday"},
+    {"weekendPack", "shop/pack_weekend"},
+    {"removeAds", "items/no_ads"},
+    {"subWeekly", "prizes/club_crest"},
+    {"subMonthly", "prizes/club_crest"},
+    {"subYearly", "prizes/club_crest"},
+}};
+
+}  // namespace
 
 void ShowPrice(Text& label, std::string_view productID) {
     label.SetText(Translate("shop_text_noPrice"));
@@ -48,6 +73,16 @@ std::vector<Item> ItemsOf(std::string_view productID) {
                             Rewinds(reward->rewinds), MoreCards(reward->moreCards)};
     std::erase_if(items, [](const Item& item) { return item.count == 0; });
     return items;
+}
+
+std::string PictureOf(std::string_view productID) {
+    const auto named = std::ranges::find(kPictures, productID, &ProductPicture::productID);
+    if (named != kPictures.end()) return std::string(named->picture);
+    for (const std::string_view line : {"coins", "wildcards", "sprints"}) {
+        if (productID.starts_with(line)) return "shop/" + std::string(productID);
+    }
+    // The special offers, which no screen sells.
+    return "items/purse_small";
 }
 
 Object& ItemTile(Object& parent, const Item& item, const Place& place) {

@@ -28,6 +28,8 @@ Item Rewinds(int count);
 Item MoreCards(int count);
 // What the product grants, coins first.
 std::vector<Item> ItemsOf(std::string_view productID);
+// The picture of the product, wherever the game shows it: in the shop, on its pack's popup, on the payment sheet.
+std::string PictureOf(std::string_view productID);
 // A wide tile with the item's picture, count and name.
 Object& ItemTile(Object& parent, const Item& item, const Place& place);
 

@@ -26,7 +26,7 @@ constexpr float kWidth = 1320, kHeaderHeight = 142, kGap = 10;
 constexpr int kOffersInSection = 6;
 
 struct Section {
-    std::string_view name;  // also what its products' ids and pictures begin with
+    std::string_view name;  // also what its products' ids begin with
     std::string_view noteTerm;
     int firstButtonID;
     float tileHeight;
@@ -35,7 +35,7 @@ constexpr Section kCoins{"coins", "shop_text_coinsNote", 0, 274};
 constexpr Section kHorseshoes{"wildcards", "shop_text_wildcardsNote", 6, 340};
 constexpr Section kSprints{"sprints", "shop_text_sprintsNote", 17, 340};
 constexpr int kRemoveAdsButtonID = 12, kFirstPackButtonID = 13;
-constexpr std::array<std::string_view, 4> kPackPictures{"shop/pack1", "shop/pack4", "shop/pack5", "shop/pack6"};
+constexpr int kPacks = 4;
 
 std::string CoinsText(int coins) {
     return "<sprite=items/coin> " + engine::FormatNumber(coins);
@@ -83,7 +83,7 @@ private:
         AddClubCard(Panel(extras, "clubCard", "ui/tile_gold", At(404, 0, 512, kExtrasHeight)).object());
 
         shop.allOfferElements.push_back(AddSection(list, kCoins));
-        for (int i = 0; i < int(kPackPictures.size()); ++i) shop.allOfferElements.push_back(AddPack(list, i));
+        for (int i = 0; i < kPacks; ++i) shop.allOfferElements.push_back(AddPack(list, i));
         shop.allOfferElements.push_back(AddSection(list, kHorseshoes));
         shop.allOfferElements.push_back(AddSection(list, kSprints));
         AddRemoveAds(list);
@@ -178,7 +178,7 @@ private:
             const Place place =
                 At(anchor::kBottom, (i - 2.5f) * kPitch, section.tileHeight / 2, kPitch - kGap, section.tileHeight);
             Object& tile = Panel(block, product, popular || bestValue ? "ui/tile_gold" : "ui/tile", place).object();
-            Picture(tile, "picture", "shop/" + product, At(0, 22, 196, section.tileHeight - 156));
+            Picture(tile, "picture", PictureOf(product), At(0, 22, 196, section.tileHeight - 156));
             Label(tile, "amount", engine::FormatNumber(ItemsOf(product).at(0).count), Headline(38, kGreen),
                   At(anchor::kTop, 0, -38, 190, 52));
             Object& buy = AddBuyButton(tile, id, At(anchor::kBottom, 0, 58, 188, kSmallestTarget));
@@ -189,9 +189,9 @@ private:
         return block;
     }
 
-    static Object& OfferRow(Object& list, const std::string& product, std::string_view picture) {
+    static Object& OfferRow(Object& list, const std::string& product) {
         Object& row = Panel(list, product, "ui/tile", At(0, 0, kWidth, 130)).object();
-        Picture(row, "picture", picture, At(anchor::kLeft, 104, 8, 150, 116));
+        Picture(row, "picture", PictureOf(product), At(anchor::kLeft, 104, 8, 150, 116));
         Label(row, "title", Translate("shop_text_" + product), Headline(36, kRed, Align::Left),
               At(anchor::kLeft, 330, 3, 270, 60));
         return row;
@@ -200,7 +200,7 @@ private:
     Object& AddPack(Object& list, int index) {
         const int id = kFirstPackButtonID + index;
         const std::string product(CoinShop::ProductOfButton(id));
-        Object& row = OfferRow(list, product, kPackPictures.at(index));
+        Object& row = OfferRow(list, product);
         Object& well = Panel(row, "contents", "ui/inset", At(125, 3, 636, 92)).object();
         float left = 14;
         for (const Item& item : ItemsOf(product)) {
@@ -215,7 +215,7 @@ private:
     }
 
     void AddRemoveAds(Object& list) {
-        shop.removeAdsPanel = OfferRow(list, "removeAds", "items/no_ads");
+        shop.removeAdsPanel = OfferRow(list, "removeAds");
         AddBuyButton(shop.removeAdsPanel, kRemoveAdsButtonID, At(anchor::kRight, -106, 2, 188, 92));
     }
 

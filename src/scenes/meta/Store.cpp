@@ -25,12 +25,11 @@ using namespace theme;
 namespace {
 
 struct PackLook {
-    std::string_view productID, picture;
+    std::string_view productID;
     std::string_view price, earlierPrice;  // the earlier one is shown only while the store asks this price
 };
-constexpr std::array<PackLook, 3> kPacks{{{"starterPack", "shop/pack_starter", "$0.99", "$4.99"},
-                                          {"holidayPack", "shop/pack_holiday", "$9.99", "$19.99"},
-                                          {"weekendPack", "shop/pack_weekend", "$2.99", "$7.99"}}};
+constexpr std::array<PackLook, 3> kPacks{
+    {{"starterPack", "$0.99", "$4.99"}, {"holidayPack", "$9.99", "$19.99"}, {"weekendPack", "$2.99", "$7.99"}}};
 
 void AddEarlierPrice(Object& parent, const PackLook& look, const Place& place) {
     Text& price = Label(parent, "earlierPrice", std::string(look.earlierPrice), Headline(44), place);
@@ -59,7 +58,7 @@ PackPopup& meta::AddPackPopup(Object& canvas, std::string_view productID) {
 
     Object& stage = Panel(frame.content, "stage", "ui/panel_green", At(-235, 50, 650, 620)).object();
     Sunburst(stage, "rays", At(0, 30, 540, 540));
-    Bob(Picture(stage, "picture", look.picture, At(0, 60, 540, 442)).object(), 10, 2.4f);
+    Bob(Picture(stage, "picture", meta::PictureOf(id), At(0, 60, 540, 442)).object(), 10, 2.4f);
     Particles(stage, "sparkles", Sparkles({480, 380}), At(0, 50));
     Label(stage, "pitch", Translate("shop_text_" + id + "Note"), Body(34, kCream), At(0, -218, 560, 96));
 

@@ -8,6 +8,7 @@
 #include "engine/ui/InputField.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/ScrollView.h"
+#include "scenes/meta/Pieces.h"
 #include "scenes/popups/PopupParts.h"
 #include "scenes/system/System.h"
 #include "toolkit/widgets/InputCapture.h"
@@ -65,13 +66,14 @@ void BuildDialog(Object& canvas, const Screens::Dialog& dialog) {
         Panel(canvas, "cover", "ui/white", Fill()).color = theme::kBlue;
         Sunburst(canvas, "rays", At(0, 0, 2800, 2800));
     }
-    const float extra = (dialog.picture.empty() ? 0.0f : 320.0f) + (dialog.input ? 120.0f : 0.0f);
+    const std::string picture = dialog.product.empty() ? dialog.picture : meta::PictureOf(dialog.product);
+    const float extra = (picture.empty() ? 0.0f : 320.0f) + (dialog.input ? 120.0f : 0.0f);
     const PopupFrame frame = Popup(canvas, "window", dialog.title, {1000, 500 + extra}, PopupOpening::kAtOnce);
     frame.root.SetActive(true);
     frame.closeButton.SetActive(false);
 
     Object& body = Column(frame.content, "body", 20, At(0, 46, 860, 0));
-    if (!dialog.picture.empty()) popups::Showcase(body, dialog.picture, At(0, 0, 890, 340));
+    if (!picture.empty()) popups::Showcase(body, picture, At(0, 0, 890, 340));
     Label(body, "message", dialog.message, theme::Body(38), At(0, 0, 860, 170));
     if (dialog.input) {
         screen.nameField = Field(body, "nameField", At(0, 0, 640, 96));
