@@ -129,43 +129,58 @@ std::vector<Rect> Damage::Joined(std::vector<Rect> areas, Rect bounds) {
     return joined;
 }
 
+namespace {
+
+bool Covers(const DrawList::Batch& batch, const DrawList::Item& item, Rect bounds) {
+    // Every pixel's centre counts.
+    if (batch.state.blend != Blend::Over || item.count != 6 ||
+        item.footprint.Grown(0.5f).Intersection(bounds) != bounds)
+        return false;
+    Rect uv{batch.vertices[item.first].uv, batch.vertices[item.first].uv};
+    for (const Vertex& vertex : batch.VerticesOf(item)) uv = uv.Union({vertex.uv, vertex.uv});
+    const Vec2 mostTexels = uv.size() * kLargestPage * kCoverStretch;
+    return !batch.state.texture || (mostTexels.x <= bounds.width() && mostTexels.y <= bounds.height());
+}
+
+}  // namespace
+
 std::optional<Cover> Cover::Last(const DrawList& list) {
     const std::span<const DrawList::Batch> batches = list.batches();
     const Rect bounds = list.bounds();
+    std::optional<Cover> last;
     for (std::size_t b = batches.size(); b-- > 0;) {
         const DrawList::Batch& batch = batches[b];
-        if (batch.state.blend != Blend::Over) continue;
         for (std::size_t i = batch.items.size(); i-- > 0;) {
-            const DrawList::Item& item = batch.items[i];
-            if (b == 0 && i == 0) return std::nullopt;
-            // Every pixel's centre counts.
-            if (item.count != 6 || item.footprint.Grown(0.5f).Intersection(bounds) != bounds) continue;
-            Rect uv{batch.vertices[item.first].uv, batch.vertices[item.first].uv};
-            for (const Vertex& vertex : batch.VerticesOf(item)) uv = uv.Union({vertex.uv, vertex.uv});
-            const Vec2 mostTexels = uv.size() * kLargestPage * kCoverStretch;
-            if (!batch.state.texture || (mostTexels.x <= bounds.width() && mostTexels.y <= bounds.height()))
-                return Cover{b, i};
+            if (b == 0 && i == 0) return last;
+            if (!Covers(batch, batch.items[i], bounds)) continue;
+            if (last) {
+                ++last->beneath;
+            } else {
+                last = Cover{b, i};
+            }
         }
     }
-    return std::nullopt;
+    return last;
 }
 
 BackdropHold::Drawn BackdropHold::At(const DrawList& list, Cover cover) {
     const DrawList::Batch& batch = list.batches()[cover.batch];
     const std::span<const Vertex> vertices = batch.VerticesOf(batch.items[cover.item]);
-    return {batch.state, batch.textureID, {vertices.begin(), vertices.end()}};
+    return {batch.state, batch.textureID, {vertices.begin(), vertices.end()}, cover.beneath};
 }
 
-const DrawList& BackdropHold::Apply(const DrawList& now) {
+const DrawList& BackdropHold::Apply(const DrawList& now, bool passing) {
     const std::optional<Cover> cover = Cover::Last(now);
     const std::optional<Drawn> drawn = cover ? std::optional(At(now, *cover)) : std::nullopt;
+    // Two popups' backdrops may look alike: the one that rests is the same one only at the same depth.
     const bool resting = drawn && drawn == lastCover_;
     lastCover_ = drawn;
     if (!resting) {
         heldCover_.reset();
         return now;
     }
-    if (heldCover_ && held_.bounds() == now.bounds() && At(held_, *heldCover_) == *drawn && Assemble(now, *cover))
+    if (!passing && heldCover_ && held_.bounds() == now.bounds() && At(held_, *heldCover_) == *drawn &&
+        Assemble(now, *cover))
         return assembled_;
     held_ = now;
     heldCover_ = cover;

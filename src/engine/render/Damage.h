@@ -24,23 +24,28 @@ public:
 // nothing that matters to the player while it stays as it is, and may be held as it was.
 struct Cover {
     std::size_t batch = 0, item = 0;  // where it is drawn
+    std::size_t beneath = 0;          // how many covers lie beneath it: the pause menu's under the quit warning's
 
     // The last one in the list, with something beneath it.
     static std::optional<Cover> Last(const DrawList& list);
 };
 
-// Holds what lies beneath a popup's backdrop as it was when the backdrop came to rest, for as long as the backdrop
-// stays as it is. Lives as long as the window.
+// Holds what lies beneath a popup's backdrop as it was, for as long as the backdrop stays as it is and nothing but the
+// screen's ambient motion goes on: loops, glows and snow beneath the popup may wait. Whatever passes over the screen
+// once (PassingMotion), a countdown's tick or a counter that counts up, is drawn where it is, and what lies beneath
+// is taken again from that frame. Lives as long as the window.
 class BackdropHold {
 public:
-    // The list to show instead of this one: the same, or what lay beneath then with what lies above now.
-    const DrawList& Apply(const DrawList& now);
+    // The list to show instead of this one: the same, or what lay beneath then with what lies above now. `passing`:
+    // whether anything passed over the screen since the list before.
+    const DrawList& Apply(const DrawList& now, bool passing);
 
 private:
     struct Drawn {
         DrawList::State state;
         std::uint64_t textureID = 0;
         std::vector<Vertex> vertices;
+        std::size_t coversBeneath = 0;
 
         bool operator==(const Drawn&) const = default;
     };

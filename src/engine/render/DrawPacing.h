@@ -13,7 +13,7 @@ public:
 
     // An input or a new scene at that time.
     void Wake(double at);
-    // `passing`: whether anything moved once in the latest step.
+    // `passing`: whether anything moved once since the last frame composed.
     bool Due(double now, bool passing) const;
     bool Idle(double now) const;
     void Composed(double now) { composedAt_ = now; }

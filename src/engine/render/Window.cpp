@@ -196,14 +196,16 @@ bool Window::Draw() {
     const double now = Time::unscaledTime();
     pacing_.Wake(Input::lastInputTime());
     if (std::exchange(sceneLoadsShown_, Scene::loadCount()) != Scene::loadCount()) pacing_.Wake(now);
-    if (!pacing_.Due(now, PassingMotion::InLatestStep()) && !mustRedraw_) return false;
+    // The game may have taken a few steps since the last frame, and something may have passed in any of them.
+    const bool passing = PassingMotion::After(composedInStep_);
+    if (!pacing_.Due(now, passing) && !mustRedraw_) return false;
     pacing_.Composed(now);
     // Composed while the window may still be opening, and again if it has opened at another size.
     const Vec2 size = Screen::windowSize();
     Compose();
     WaitUntilOpen();
     if (Screen::windowSize() != size) Compose();
-    const DrawList& showing = hold_.Apply(composed_);
+    const DrawList& showing = hold_.Apply(composed_, passing);
     if (showing.DrawsTheSameAs(shown_) && !mustRedraw_) {
         pacing_.Unchanged();
         renderer_->Retain(showing);
@@ -218,12 +220,13 @@ const DrawList& Window::Compose() {
     // The window may have been resized since the last step, or while the game is paused.
     Engine::LayOut();
     TreeWalk::Draw(composed_);
+    composedInStep_ = Time::frameCount();
     return composed_;
 }
 
 void Window::Show() {
     WaitUntilOpen();
-    Show(hold_.Apply(composed_));
+    Show(hold_.Apply(composed_, PassingMotion::InLatestStep()));
 }
 
 void Window::Show(const DrawList& list) {
@@ -271,6 +274,13 @@ Bitmap Window::ShownPixelsDrawnWhole() {
     WaitUntilOpen();
     Bitmap pixels = renderer_->ReadWhole(shown_);
     renderer_->Retain(shown_);
+    return pixels;
+}
+
+Bitmap Window::LatestPixelsDrawnWhole() {
+    WaitUntilOpen();
+    Bitmap pixels = renderer_->ReadWhole(Compose());
+    renderer_->Retain(composed_);
     return pixels;
 }
 

@@ -56,6 +56,8 @@ public:
     // when the window kept no copy of it, as after a frame that changed all over.
     Bitmap ShownPixels();
     Bitmap ShownPixelsDrawnWhole();
+    // This step's frame as a whole-frame drawing shows it, with nothing held, drawn as the kept frame is.
+    Bitmap LatestPixelsDrawnWhole();
     // Where Draw last drew again: the whole window, or where it had changed.
     const std::vector<Rect>& lastDrawnAreas() const;
 
@@ -82,6 +84,7 @@ private:
     BackdropHold hold_;
     DrawPacing pacing_;
     float pixelsPerPoint_ = 1;
+    std::int64_t composedInStep_ = -1;  // the frame count
     int sceneLoads_ = 0, sceneLoadsShown_ = 0;
     bool offscreen_;
     bool open_ = false;

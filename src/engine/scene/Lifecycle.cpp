@@ -7,6 +7,7 @@
 #include "engine/base/TypeName.h"
 #include "engine/render/Graphic.h"
 #include "engine/scene/Registry.h"
+#include "engine/time/PassingMotion.h"
 #include "engine/time/Scheduler.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Canvas.h"
@@ -78,6 +79,8 @@ bool Lifecycle::SpreadActivity(Object& object) {
 
 void Lifecycle::RefreshActivity(Object& object) {
     if (!SpreadActivity(object)) return;
+    // Something that comes or goes on the screen.
+    PassingMotion::Note();
     if (!object.activeInHierarchy_) {
         Scheduler::StopWhere([](const Component& owner) { return !owner.activeInHierarchy(); });
     }

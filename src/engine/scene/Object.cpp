@@ -7,6 +7,7 @@
 #include "engine/render/Graphic.h"
 #include "engine/scene/Lifecycle.h"
 #include "engine/scene/Registry.h"
+#include "engine/time/PassingMotion.h"
 #include "engine/ui/Canvas.h"
 
 namespace engine {
@@ -21,6 +22,8 @@ Object::Object(std::string name, Object* parent)
       parent_(parent),
       activeInHierarchy_(!parent || parent->activeInHierarchy_) {
     Registry::Get().byName.Add(name_, serial_, *this);
+    // Something new on the screen, such as a reward label that flies off.
+    if (activeInHierarchy_) PassingMotion::Note();
 }
 
 Object::~Object() {

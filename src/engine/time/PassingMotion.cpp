@@ -1,7 +1,5 @@
 #include "engine/time/PassingMotion.h"
 
-#include <cstdint>
-
 #include "engine/time/Time.h"
 
 namespace engine {
@@ -15,6 +13,10 @@ void PassingMotion::Note() {
 
 bool PassingMotion::InLatestStep() {
     return notedInStep == Time::frameCount();
+}
+
+bool PassingMotion::After(std::int64_t step) {
+    return notedInStep > step;
 }
 
 }  // namespace engine
