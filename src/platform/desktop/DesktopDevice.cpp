@@ -3,14 +3,16 @@
 #include <array>
 #include <cctype>
 #include <filesystem>
+#include <optional>
 #include <random>
-#include <thread>
 
+#include <fcntl.h>
 #include <fmt/core.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "engine/Engine.h"
 #include "engine/base/Content.h"
 #include "engine/base/Log.h"
 #include "engine/render/Window.h"
@@ -23,15 +25,22 @@ namespace {
 
 using engine::Clock, engine::DateTime, engine::Log;
 
-void StartOpener(std::string url) {
+// The desktop's opener, with its own output silenced: the log alone says when it fails.
+std::optional<pid_t> StartOpener(std::string url) {
     std::string program = "xdg-open";
     const std::array<char*, 3> arguments{program.data(), url.data(), nullptr};
+    posix_spawn_file_actions_t silenced;
+    posix_spawn_file_actions_init(&silenced);
+    posix_spawn_file_actions_addopen(&silenced, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_adddup2(&silenced, STDOUT_FILENO, STDERR_FILENO);
     pid_t child = 0;
-    if (posix_spawnp(&child, program.c_str(), nullptr, nullptr, arguments.data(), environ) != 0) {
+    const int failure = posix_spawnp(&child, program.c_str(), &silenced, nullptr, arguments.data(), environ);
+    posix_spawn_file_actions_destroy(&silenced);
+    if (failure != 0) {
         Log::Warning("Nothing can be opened, because xdg-open is not installed");
-        return;
+        return std::nullopt;
     }
-    std::thread([child] { waitpid(child, nullptr, 0); }).detach();
+    return child;
 }
 
 // Letters, digits, "/" and "-._~" stand as they are; every other byte is escaped.
@@ -52,6 +61,7 @@ std::string FileURL(const std::string& path) {
 
 DesktopDevice::DesktopDevice(DesktopOptions options, std::shared_ptr<DeviceStore> store)
     : online(!options.offline), options_(std::move(options)), store_(std::move(store)), bootTime_(AnchorBoot()) {
+    engine::Engine::onFrame.Add(this, &DesktopDevice::ReapOpeners);
     if (!store_->Get("id").empty()) return;
     std::random_device random;
     store_->Set("id", fmt::format("{:08x}{:08x}{:08x}{:08x}", random(), random(), random(), random()));
@@ -107,9 +117,20 @@ void DesktopDevice::OpenURL(const std::string& url) {
     }
     if (options_.simulated) {
         openedURLs.push_back(address);
-    } else {
-        StartOpener(address);
+    } else if (const auto child = StartOpener(address)) {
+        openers_.push_back({*child, address});
     }
+}
+
+void DesktopDevice::ReapOpeners() {
+    std::erase_if(openers_, [](const Opener& opener) {
+        int status = 0;
+        if (waitpid(opener.child, &status, WNOHANG) != opener.child) return false;
+        if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+            Log::Warning("Nothing opened " + opener.address + ", because the desktop has no program for it");
+        }
+        return true;
+    });
 }
 
 void DesktopDevice::MoveToBackground() {

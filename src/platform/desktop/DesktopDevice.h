@@ -3,6 +3,9 @@
 #include <map>
 #include <vector>
 
+#include <sys/types.h>
+
+#include "engine/base/Ref.h"
 #include "platform/Device.h"
 #include "platform/desktop/Desktop.h"
 
@@ -11,7 +14,7 @@ namespace platform {
 class DeviceStore;
 
 // A Linux desktop, or the phone that it was told to report.
-class DesktopDevice : public Device {
+class DesktopDevice : public Device, public engine::Tracked {
 public:
     DesktopDevice(DesktopOptions options, std::shared_ptr<DeviceStore> store);
 
@@ -46,12 +49,20 @@ public:
     void SetCredential(const std::string& name, std::string value) override { credentials_[name] = std::move(value); }
 
 private:
+    // A page or a mail that the desktop's opener has yet to report on.
+    struct Opener {
+        pid_t child;
+        std::string address;
+    };
+
     engine::DateTime AnchorBoot();
+    void ReapOpeners();
 
     DesktopOptions options_;
     std::shared_ptr<DeviceStore> store_;
     std::map<std::string, std::string> credentials_;
     engine::DateTime bootTime_;  // UTC
+    std::vector<Opener> openers_;
 };
 
 }  // namespace platform
