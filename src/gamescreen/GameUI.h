@@ -208,7 +208,7 @@ private:
     void ShowTutorialInfoBanner(const std::string& text);
     void ShowTutorialStep(Object& arrow, const std::string& text);
     std::vector<engine::Rect> PlayableCardBounds() const;
-    int CardsUnderBanner(const Object& banner, float y, const std::vector<engine::Rect>& cards) const;
+    int CardsUnderBanner(const Object& banner, Vec2 place, const std::vector<engine::Rect>& cards) const;
     int PlaceTutorialBanner(Object& banner);
     void KeepTutorialBannerClear();
     void ShowTutorialPowerups2();
@@ -249,7 +249,8 @@ private:
     bool waitingForTutorialPowerup = false;
     bool userGetsFreeRewind = false;
     DateTime tutorialMessageShown;
-    std::optional<float> lowestBannerBottom;  // where the scene puts the banners
+    std::optional<float> lowestBannerBottom;      // where the scene puts the banners
+    std::vector<engine::Rect> bannerPlacedAmong;  // the cards that could be played when the banner took its place
     SequenceHandle hideTutorialMethod;
 
     SequenceHandle stopStreakAnimationMethod;

@@ -1,6 +1,7 @@
 // The hints of the first levels. GameCore decides when one is due.
 #include <algorithm>
 #include <cfloat>
+#include <cmath>
 
 #include "cardtable/Card.h"
 #include "cardtable/GameCore.h"
@@ -56,8 +57,10 @@ constexpr std::array kTerms{"tutorial_text_tapCard",    "tutorial_text_clearMore
 enum class Step { WrongCard = 2, Powerups = 3, Rewind = 4, DailyReward = 5, ExtraCards = 7, Sprint = 9 };
 
 constexpr float kFadeSeconds = 0.25f;
-// Where a tutorial banner may rise to, from the canvas's bottom: up to the top of the board, in these steps.
+// Where a tutorial banner may rise to, from the canvas's bottom: up to the top of the board, in these steps; and how
+// far aside it may move, in these steps, keeping this far from the window's edges.
 constexpr float kHighestBannerTop = 958, kBannerStep = 6;
+constexpr float kBannerSideStep = 12, kBannerSideMargin = 12;
 constexpr float kShortestBannerSeconds = 3;
 constexpr int kSprintCards = 5;
 constexpr int kFirstLevelAfterTutorial = 4;
@@ -102,12 +105,11 @@ void GameUI::ShowTutorialInfoBanner(const std::string& text) {
     tutorialInfoText->SetText(text);
     tutorialInfoTextLarge->SetText(text);
 
-    // A phone's larger banner gives way to the smaller one where it could not help hiding a card that can be played.
-    const bool large = !IsTablet() && PlaceTutorialBanner(tutorialInfoBannerLarge) == 0;
-    Object& banner = large ? tutorialInfoBannerLarge : tutorialInfoBanner;
-    if (!large) PlaceTutorialBanner(banner);
-    tutorialInfoBanner->SetActive(!large);
-    tutorialInfoBannerLarge->SetActive(large);
+    const bool tablet = IsTablet();
+    Object& banner = tablet ? tutorialInfoBanner : tutorialInfoBannerLarge;
+    PlaceTutorialBanner(banner);
+    tutorialInfoBanner->SetActive(tablet);
+    tutorialInfoBannerLarge->SetActive(!tablet);
     const Vec3 rest = banner.parent()->position();
     banner.SetPosition(rest + Vec3{0, 0.5f, 0});
     QLTween::MoveTo(banner, {rest, kFadeSeconds, 0, QLTween::EaseType_easeInOutQuad, false});
@@ -128,44 +130,54 @@ std::vector<engine::Rect> GameUI::PlayableCardBounds() const {
     return cards;
 }
 
-// Heights are from the canvas's bottom, as the banner's holder is anchored; card bounds from its centre.
-int GameUI::CardsUnderBanner(const Object& banner, float y, const std::vector<engine::Rect>& cards) const {
-    const float canvasHalfHeight = OverlayCanvas->size().y / 2;
-    const Vec2 half = banner.size() / 2;
-    const engine::Rect area{{-half.x, y - half.y - canvasHalfHeight}, {half.x, y + half.y - canvasHalfHeight}};
+// A place is the banner holder's anchored position: x from the canvas's middle, y from its bottom. Card bounds are
+// from its centre.
+int GameUI::CardsUnderBanner(const Object& banner, Vec2 place, const std::vector<engine::Rect>& cards) const {
+    const engine::Rect area = engine::Rect::Around(place - Vec2{0, OverlayCanvas->size().y / 2}, banner.size());
     return int(std::ranges::count_if(cards, [&](const engine::Rect& card) { return card.Overlaps(area); }));
 }
 
-// The banner rests just over the tray unless it would hide a card that can be played there; then it rises to the
-// lowest height where it hides none, or fewest. Face-down cards may lie under it. Answers how many it hides.
+// The banner rests in the middle just over the tray unless it would hide a card that can be played there; then it
+// rises to the lowest height where it hides none, and where no height will do, it moves aside as well, as little as
+// it can. Where every place hides a card, it takes the one that hides fewest. Face-down cards may lie under it.
+// Answers how many it hides.
 int GameUI::PlaceTutorialBanner(Object& banner) {
     Object& rest = *banner.parent();
-    const float halfHeight = banner.size().y / 2;
+    const Vec2 half = banner.size() / 2;
     // Both banners stand on the same line in the scene, and this reads it before either has moved.
-    if (!lowestBannerBottom) lowestBannerBottom = rest.anchoredPosition().y - halfHeight;
-    const std::vector<engine::Rect> cards = PlayableCardBounds();
-    const float lowest = *lowestBannerBottom + halfHeight;
-    float best = lowest;
-    int covered = CardsUnderBanner(banner, best, cards);
-    for (float y = lowest; y + halfHeight <= kHighestBannerTop && covered > 0; y += kBannerStep) {
-        if (const int here = CardsUnderBanner(banner, y, cards); here < covered) {
-            best = y;
-            covered = here;
+    if (!lowestBannerBottom) lowestBannerBottom = rest.anchoredPosition().y - half.y;
+    bannerPlacedAmong = PlayableCardBounds();
+    const float lowest = *lowestBannerBottom + half.y;
+    const float widest = std::max(0.f, OverlayCanvas->size().x / 2 - kBannerSideMargin - half.x);
+    const int sideSteps = int(std::ceil(widest / kBannerSideStep));
+    Vec2 best{0, lowest};
+    int covered = CardsUnderBanner(banner, best, bannerPlacedAmong);
+    for (int side = 0; side <= sideSteps && covered > 0; ++side) {
+        const float aside = sideSteps == 0 ? 0 : widest * float(side) / float(sideSteps);
+        for (const float x : {aside, -aside}) {
+            for (float y = lowest; y + half.y <= kHighestBannerTop && covered > 0; y += kBannerStep) {
+                if (const int here = CardsUnderBanner(banner, {x, y}, bannerPlacedAmong); here < covered) {
+                    best = {x, y};
+                    covered = here;
+                }
+            }
+            if (side == 0) break;
         }
     }
-    rest.SetAnchoredPosition({rest.anchoredPosition().x, best});
+    rest.SetAnchoredPosition(best);
     return covered;
 }
 
-// A card that turns face up under a banner that is shown sends the banner to a free height.
+// A card that turns face up under a banner that is shown sends the banner to a better place, if there is one.
 void GameUI::KeepTutorialBannerClear() {
     for (Object& banner : {tutorialInfoBanner, tutorialInfoBannerLarge}) {
         if (!banner.activeSelf()) continue;
         Object& rest = *banner.parent();
-        const float before = rest.anchoredPosition().y;
-        if (CardsUnderBanner(banner, before, PlayableCardBounds()) == 0) continue;
+        const Vec2 before = rest.anchoredPosition();
+        const std::vector<engine::Rect> cards = PlayableCardBounds();
+        if (cards == bannerPlacedAmong || CardsUnderBanner(banner, before, cards) == 0) continue;
         PlaceTutorialBanner(banner);
-        if (rest.anchoredPosition().y == before) continue;
+        if (rest.anchoredPosition() == before) continue;
         QLTween::MoveTo(banner, {rest.position(), kFadeSeconds, 0, QLTween::EaseType_easeInOutQuad, false});
     }
 }

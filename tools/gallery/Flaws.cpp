@@ -21,6 +21,7 @@
 #include "gamescreen/GameUI.h"
 #include "gamescreen/StreakPanel.h"
 #include "scenes/kit/Theme.h"
+#include "scenes/race/RaceParts.h"
 #include "toolkit/PopupOpening.h"
 
 namespace gallery {
@@ -76,19 +77,42 @@ std::vector<const Object*> Banners() {
     return banners;
 }
 
+// Touching is not covering.
+bool CoversACard(const engine::Rect& banner, const std::vector<engine::Rect>& cards) {
+    const engine::Rect shown = banner.Grown(-2);
+    return std::ranges::any_of(cards, [&](const engine::Rect& card) { return card.Overlaps(shown); });
+}
+
+// A tutorial banner may stand anywhere across the board, from just over the tray up to the board's top. Where every
+// place there would cover a card, covering one is no flaw of its own.
+bool CouldStandClear(Vec2 size, const std::vector<engine::Rect>& cards) {
+    using namespace scenes::race;
+    const float scale = float(Screen::height()) / 1080, width = float(Screen::width()) / scale;
+    constexpr float kMargin = 12, kStep = 6;
+    const Vec2 canvas = size / scale;
+    for (float bottom = kBannerBottom; bottom + canvas.y <= kBoardTop; bottom += kStep) {
+        for (float left = kMargin; left + canvas.x <= width - kMargin; left += kStep) {
+            const Vec2 corner = Screen::ToWindowPoint(Vec2{left, bottom + canvas.y} * scale);
+            if (!CoversACard({corner, corner + size}, cards)) return true;
+        }
+    }
+    return false;
+}
+
 std::vector<std::string> CoveredCards() {
     std::vector<std::string> flaws;
     const std::vector<const Object*> banners = Banners();
     if (banners.empty()) return flaws;
+    const GameUI& ui = GameUI::InScene();
     const std::vector<engine::Rect> cards = PlayableCards();
     for (const engine::Placed& placed : engine::TreeWalk::Flatten(engine::TreeWalk::Purpose::Drawing)) {
         if (std::ranges::find(banners, placed.object) == banners.end() || placed.object->graphic()->color.a <= 0)
             continue;
-        // Touching is not covering.
-        const engine::Rect shown = placed.toPixels.Bounds(placed.object->rect()).Grown(-2);
-        const auto covered =
-            std::ranges::count_if(cards, [&](const engine::Rect& card) { return card.Overlaps(shown); });
-        if (covered > 0) flaws.push_back(placed.object->path() + " covers a card that can be played");
+        const engine::Rect shown = placed.toPixels.Bounds(placed.object->rect());
+        if (!CoversACard(shown, cards)) continue;
+        const bool tutorial = placed.object == &*ui.tutorialInfoBanner || placed.object == &*ui.tutorialInfoBannerLarge;
+        if (tutorial && !CouldStandClear(shown.size(), cards)) continue;
+        flaws.push_back(placed.object->path() + " covers a card that can be played");
     }
     return flaws;
 }

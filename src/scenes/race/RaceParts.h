@@ -20,6 +20,10 @@ constexpr float kWideTraySpread = 72;
 // The top bar's centre line, from the top, and the place of its horse button, from the right.
 constexpr float kBarY = -60, kHorseButtonX = -180;
 
+// The tutorial banners' lowest place, from the bottom: just over the tray's arrows. There a banner hides at most the
+// lower half of the lowest cards, and never a rank. They may rise as far as the board's top.
+constexpr float kBannerBottom = 294, kBoardTop = 958;
+
 constexpr Vec2 kCardSize{122, 189};
 constexpr Vec2 kArrowSize{76, 96};
 // The end-of-stock panel, which fits between the tray and the window's edge at 4:3, below the board, and its offer.

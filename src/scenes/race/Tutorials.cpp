@@ -8,8 +8,6 @@ using namespace theme;
 
 constexpr float kArrowY = kControlY + 119;
 constexpr float kPointingUp = 180, kPointingRight = 90;
-// Just over the tray's arrows. There a banner hides at most the lower half of the lowest cards, and never a rank.
-constexpr float kBannerBottom = 294;
 
 Object& Arrow(Object& parent, std::string name, Vec2 from, float x, float y, float angle = 0) {
     return Pointer(parent, std::move(name), At(from, x, y, kArrowSize.x, kArrowSize.y), angle);
