@@ -127,7 +127,9 @@ void DesktopDevice::ReapOpeners() {
         int status = 0;
         if (waitpid(opener.child, &status, WNOHANG) != opener.child) return false;
         if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
-            Log::Warning("Nothing opened " + opener.address + ", because the desktop has no program for it");
+            // Without its query: a mail's body carries the device's details, which the log has no need of.
+            const std::string where = opener.address.substr(0, opener.address.find('?'));
+            Log::Warning("Nothing opened " + where + ", because the desktop has no program for it");
         }
         return true;
     });
