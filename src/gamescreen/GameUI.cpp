@@ -86,6 +86,7 @@ void GameUI::Start() {
     RemoveRemainingExtraCards();
     horseMedalImage2->SetActive(false);
     tutorialFader->SetActive(false);
+    tutorialArrowStackStartPos = tutorialArrowStack->anchoredPosition();
     tutorialArrowSprintStartPos = sprintButton->object().anchoredPosition();
     endLevelButton1->SetActive(false);
     endLevelButton2->SetActive(false);

@@ -59,7 +59,6 @@ public:
     // --- Tutorials. Both banners rest at their parent's centre.
     Ref<Object> tutorialArrowMedal, tutorialArrowRewind, tutorialArrowPowerups, tutorialArrowStack;
     Ref<Object> tutorialArrowCard1, tutorialArrowCard2, tutorialArrowDailyReward, tutorialArrowSprint;
-    Ref<Object> tutorialArrowMoreCards;
     Ref<Object> tutorialInfoBanner, tutorialInfoBannerLarge, tutorialFader;
     Ref<RichText> tutorialInfoText, tutorialInfoTextLarge;
 
@@ -245,7 +244,7 @@ private:
     int extraCardsPurchaseAmount = 0;   // those paid with coins
 
     std::array<std::string, 12> tutorialTexts;
-    Vec2 tutorialArrowSprintStartPos;
+    Vec2 tutorialArrowStackStartPos, tutorialArrowSprintStartPos;
     bool waitingForTutorialPowerup = false;
     bool userGetsFreeRewind = false;
     DateTime tutorialMessageShown;

@@ -189,8 +189,8 @@ void GameUI::ShowTutorialStep(Object& arrow, const std::string& text) {
 }
 
 void GameUI::HideTutorial() {
-    for (Object& arrow : {tutorialArrowMedal, tutorialArrowDailyReward, tutorialArrowStack, tutorialArrowMoreCards,
-                          tutorialArrowPowerups, tutorialArrowRewind}) {
+    for (Object& arrow : {tutorialArrowMedal, tutorialArrowDailyReward, tutorialArrowStack, tutorialArrowPowerups,
+                          tutorialArrowRewind}) {
         arrow.SetActive(false);
         SetUIElementAlpha(arrow, 0);
     }
@@ -401,7 +401,8 @@ void GameUI::DailyRewardTutorialDone() {
 
 void GameUI::ShowTutorialExtraCards() {
     LogStep(Step::ExtraCards);
-    ShowTutorialStep(tutorialArrowMoreCards, tutorialTexts.at(kExtraCards));
+    tutorialArrowStack->SetAnchoredPosition(tutorialArrowStackStartPos);
+    ShowTutorialStep(tutorialArrowStack, tutorialTexts.at(kExtraCards));
 }
 
 void GameUI::OfferSprintNearBronze() {

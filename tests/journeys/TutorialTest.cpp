@@ -4,6 +4,8 @@
 #include "cardtable/LevelConfiguration.h"
 #include "drive/RacePlayer.h"
 #include "drive/TableView.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Control.h"
 #include "gamescreen/GameUI.h"
 #include "profile/PlayerPrefsKeys.h"
 #include "profile/UserData.h"
@@ -251,6 +253,23 @@ TEST_F(TutorialTest, TheHorseshoeButtonMakesWayForTheRewindAndTheHorseButton) {
     EXPECT_FALSE(ui().powerupButton->activeInHierarchy());
     Press("dailyRewardButton");
     EXPECT_TRUE(ui().powerupButton->activeInHierarchy());
+}
+
+// One arrow serves the deck and the offer of more cards, which stands away from it.
+TEST_F(TutorialTest, TheStackArrowPointsAtTheDeckAndThenAtTheOfferOfMoreCards) {
+    DealBefore(Keys::TutorialExtraCardsDone, {.board = "5c Kd Ks Kh", .waste = "9h", .stock = "2c"});
+    const Object& arrow = ui().tutorialArrowStack;
+    ui().ShowTutorialStack();  // as in the first race, when no card fits
+    EXPECT_NEAR(arrow.position().x, ui().stockCardCounter->position().x, 0.01f);
+    const float height = arrow.position().y;
+
+    Draw();
+    Wait(1);
+    ASSERT_TRUE(arrow.activeInHierarchy());
+    const Object& offer = ui().addCardsButton->object();
+    EXPECT_NEAR(arrow.position().x, offer.position().x, 0.01f);
+    EXPECT_EQ(arrow.position().y, height);
+    EXPECT_GT(arrow.position().y, offer.position().y + offer.size().y / 2 / engine::Canvas::kUnitsPerWorldUnit);
 }
 
 TEST_F(TutorialTest, ALockOutlastsThePauseMenu) {

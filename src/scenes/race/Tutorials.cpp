@@ -1,3 +1,5 @@
+#include "engine/scene/Camera.h"
+#include "engine/ui/Canvas.h"
 #include "gamescreen/GameUI.h"
 #include "scenes/race/RaceParts.h"
 
@@ -7,7 +9,13 @@ namespace {
 using namespace theme;
 
 constexpr float kArrowY = kControlY + 119;
-constexpr float kPointingUp = 180, kPointingRight = 90;
+constexpr float kPointingUp = 180;
+
+// The offer's middle, from the middle of the window as it is when the scene is built.
+float MoreCardsX() {
+    const float width = float(Screen::width()) * engine::Canvas::kHeight / float(Screen::height());
+    return width / 2 + EndOfStockCorner().position.x;
+}
 
 Object& Arrow(Object& parent, std::string name, Vec2 from, float x, float y, float angle = 0) {
     return Pointer(parent, std::move(name), At(from, x, y, kArrowSize.x, kArrowSize.y), angle);
@@ -27,10 +35,6 @@ void AddTutorials(GameUI& ui, Object& root) {
     ui.tutorialFader = Panel(shade, "tutorialFader", "ui/dim", Fill()).object();
 
     Object& hints = Group(ui.object(), "tutorial");
-    // Beside the offer in the end-of-stock panel, pointing right; above it, a banner would hide it.
-    Object& moreCardsCorner = KeepAt(Group(hints, "moreCardsArrowCorner"), EndOfStockCorner);
-    ui.tutorialArrowMoreCards = Arrow(moreCardsCorner, "tutorialArrowMoreCards", anchor::kCentre,
-                                      -(kEndOfStockSize.x + kArrowSize.y) / 2 + 4, kMoreCardsY, kPointingRight);
     ui.tutorialInfoText = Banner(hints, "tutorialInfoBanner", {1340, 88}, 36);
     ui.tutorialInfoBanner = ui.tutorialInfoText->object().parent();
     ui.tutorialInfoTextLarge = Banner(hints, "tutorialInfoBannerLarge", {1380, 128}, 42);
@@ -42,7 +46,10 @@ void AddTutorials(GameUI& ui, Object& root) {
     ui.tutorialArrowRewind =
         Arrow(RightWing(hints, "rightWing"), "tutorialArrowRewind", anchor::kBottom, kRewindX, kArrowY);
     ui.tutorialArrowPowerups = Arrow(hints, "tutorialArrowPowerups", anchor::kBottom, kHorseshoeX, kArrowY);
-    ui.tutorialArrowStack = Arrow(hints, "tutorialArrowStack", anchor::kBottom, kStockX + 6, kArrowY);
+    // It stands over the offer in the end-of-stock panel, where the extra-cards step shows it, and the stack step moves
+    // it over the deck at the same height. That is the deck's height, where the arrow hides part of the panel's caption
+    // as it points at the offer: higher up, over the deck it would stand on the banner.
+    ui.tutorialArrowStack = Arrow(hints, "tutorialArrowStack", anchor::kBottom, MoreCardsX(), kArrowY);
     // The screen places this one itself; its holder brings it into line with the others.
     Object& sprintHolder = Group(hints, "sprintArrowHolder", At(anchor::kBottom, -4, -26));
     ui.tutorialArrowSprint = Arrow(sprintHolder, "tutorialArrowSprint", anchor::kBottom, kSprintX, kArrowY);
