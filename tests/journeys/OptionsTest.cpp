@@ -166,6 +166,10 @@ TEST_F(OptionsTest, TheNewsTheCommunityAndTheStorePageComeWithTheGame) {
         ASSERT_EQ(device().openedURLs.size(), 1u) << link.page;
         EXPECT_EQ(device().openedURLs.back(), pages + "/" + link.page);
         EXPECT_TRUE(std::filesystem::is_regular_file(device().openedURLs.back().substr(7))) << link.page;
+        // A whole page with the look that they share, made from its body when the game is built.
+        const std::string text = engine::Content::Read("pages/" + link.page).value_or("");
+        EXPECT_TRUE(text.starts_with("<!DOCTYPE html>")) << link.page;
+        EXPECT_THAT(text, HasSubstr("<link rel=\"stylesheet\" href=\"page.css\">")) << link.page;
 
         const std::string elsewhere = "https://elsewhere.example/trotwell/" + link.page;
         link.configure(elsewhere);

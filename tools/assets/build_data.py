@@ -4,7 +4,9 @@ pages that the game opens in the browser.
 Usage: build_data.py CONTENT_DIR OUT_DIR
 """
 
+import html
 import json
+import re
 import sys
 from pathlib import Path
 
@@ -46,10 +48,33 @@ def find_font(name):
     sys.exit(f"The font {name} is not installed.")
 
 
-def mirror(source, target):
+# Every page opens alike; its source holds only what its body shows, headline first.
+PAGE_HEAD = """<!DOCTYPE html>
+<html lang="en">
+<head>
+<meta charset="utf-8">
+<meta name="viewport" content="width=device-width, initial-scale=1">
+<title>{title}</title>
+<link rel="stylesheet" href="page.css">
+</head>
+<body>
+"""
+PAGE_END = "</body>\n</html>\n"
+
+
+def whole_page(path):
+    body = path.read_text(encoding="utf-8")
+    headline = re.match(r"<h1>([^<]+)</h1>\n", body)
+    if not headline:
+        sys.exit(f"{path}: a page begins with its headline, <h1>...</h1>, on a line of its own")
+    title = "Trotwell" if headline[1] == "Trotwell" else f"Trotwell – {headline[1]}"
+    return (PAGE_HEAD.format(title=html.escape(title, quote=False)) + body + PAGE_END).encode()
+
+
+def mirror(source, target, make=lambda path: path.read_bytes()):
     wanted = {path.relative_to(source) for path in source.rglob("*") if path.is_file()}
     for name in wanted:
-        write_if_changed(target / name, (source / name).read_bytes())
+        write_if_changed(target / name, make(source / name))
     for path in target.rglob("*"):
         if path.is_file() and path.relative_to(target) not in wanted:
             path.unlink()
@@ -61,8 +86,9 @@ def main(content, out):
         write_if_changed(out / "text" / f"{language.name}.json", terms.encode())
     for role, name in FONTS.items():
         write_if_changed(out / "fonts" / f"{role}.font", find_font(name).read_bytes())
-    for folder in ("levels", "config", "pages"):
+    for folder in ("levels", "config"):
         mirror(content / folder, out / folder)
+    mirror(content / "pages", out / "pages", lambda path: whole_page(path) if path.suffix == ".html" else path.read_bytes())
 
 
 if __name__ == "__main__":
